@@ -6,13 +6,13 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "app/desktop_services.h"
-#include "app/dictionary_window.h"
-#include "app/ini_settings_store.h"
-#include "app/message_box_service.h"
-#include "app/program_icon.h"
-#include "app/program_start.h"
-#include "app/x11_keyboard_layout.h"
+#include "app/shell/desktop_services.h"
+#include "app/shell/dictionary_window.h"
+#include "app/settings/ini_settings_store.h"
+#include "app/language/message_box_service.h"
+#include "app/shell/program_icon.h"
+#include "app/shell/program_start.h"
+#include "app/shell/x11_keyboard_layout.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

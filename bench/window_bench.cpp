@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/catalogue_controller.h"
-#include "app/dictionary_window.h"
+#include "dictionary/ui/catalogue_controller.h"
+#include "app/shell/dictionary_window.h"
 #include "bench/window_bench_support.h"
-#include "app/entry_view.h"
-#include "app/main_form.h"
+#include "dictionary/ui/entry_view.h"
+#include "app/form/main_form.h"
 #include "dictionary/dictionary_writer.h"
 
 namespace lexorin {

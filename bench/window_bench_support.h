@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/services.h"
+#include "dictionary/ui/window_services.h"
 
 namespace lexorin::bench {
 

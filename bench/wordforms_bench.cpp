@@ -25,10 +25,10 @@
 #include <random>
 #include <unordered_set>
 
-#include "app/dictionary_window.h"
+#include "app/shell/dictionary_window.h"
 #include "bench/window_bench_support.h"
-#include "app/main_form.h"
-#include "app/word_form_controller.h"
+#include "app/form/main_form.h"
+#include "morphology/ui/word_form_controller.h"
 #include "dictionary/dictionary_writer.h"
 
 namespace lexorin {

@@ -8,13 +8,20 @@
 
 namespace lexorin {
 
+// Finds the first headword of a list that equals a word ignoring case.
+class ExactLookup {
+ public:
+  virtual ~ExactLookup() = default;
+  virtual std::optional<size_t> Find(std::u16string_view word) const = 0;
+};
+
 // Whole-headword look-up ignoring case, built once per list: Find returns the
 // first item in list order that equals the word ignoring case. It works on
 // unsorted lists too. The list must outlive the index and stay unchanged.
-class ExactMatchIndex {
+class ExactMatchIndex final : public ExactLookup {
  public:
   explicit ExactMatchIndex(const HeadwordList& list);
-  std::optional<size_t> Find(std::u16string_view word) const;
+  std::optional<size_t> Find(std::u16string_view word) const override;
 
  private:
   const HeadwordList* list_;

@@ -1,5 +1,7 @@
 #include "dictionary/loaded_dictionary.h"
 
+#include "dictionary/headword_compare.h"
+
 namespace lexorin {
 
 DictionaryPaths DictionaryPaths::ForBase(const std::filesystem::path& dir, std::string_view base) {
@@ -49,8 +51,19 @@ EntryText LoadedDictionary::ReadEntryAt(size_t index) const {
 }
 
 const ExactMatchIndex& LoadedDictionary::exactIndex() const {
-  std::call_once(indexOnce_, [this] { index_ = std::make_unique<ExactMatchIndex>(headwords_); });
+  std::call_once(indexOnce_, [this] {
+    index_ = std::make_unique<ExactMatchIndex>(headwords_);
+    builtIndex_.store(index_.get(), std::memory_order_release);
+  });
   return *index_;
+}
+
+std::optional<size_t> LoadedDictionary::Find(std::u16string_view word) const {
+  if (const ExactMatchIndex* index = builtIndex_.load(std::memory_order_acquire)) return index->Find(word);
+  for (size_t i = 0; i < headwords_.size(); ++i) {
+    if (HeadwordsEqualIgnoringCase(headwords_[i], word)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace lexorin

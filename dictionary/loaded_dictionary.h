@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -33,7 +34,7 @@ enum class EntryFileMode { KeepOpen, ReopenPerRead };
 // One loaded dictionary: headwords, the two number lists and the entry file.
 // Immutable once loaded; a reload builds a new one, and whoever still reads
 // the old one (a render worker) keeps it alive through its shared_ptr.
-class LoadedDictionary {
+class LoadedDictionary final : public ExactLookup {
  public:
   // Loads the three index files and opens the entry file. Throws
   // DataFileError naming the first index file that cannot be read. A missing
@@ -62,8 +63,12 @@ class LoadedDictionary {
   // Reads entry `index` (nothing read when its lines are missing).
   EntryText ReadEntryAt(size_t index) const;
 
-  // The whole-word index ignoring case, built on first use (thread-safe).
+  // The whole-word index ignoring case, built on first use (thread-safe);
+  // a second caller waits for the first one's build. Build it on a worker.
   const ExactMatchIndex& exactIndex() const;
+  // The first headword equal to `word` ignoring case. Never waits: until a
+  // worker has built the index, a scan of the list gives the same answer.
+  std::optional<size_t> Find(std::u16string_view word) const override;
 
   size_t MemoryBytes() const { return headwords_.MemoryBytes() + offsets_.MemoryBytes() + lengths_.MemoryBytes(); }
 
@@ -78,6 +83,7 @@ class LoadedDictionary {
   EntryFile entryFile_;
   mutable std::once_flag indexOnce_;
   mutable std::unique_ptr<ExactMatchIndex> index_;
+  mutable std::atomic<const ExactMatchIndex*> builtIndex_{nullptr};
 };
 
 }  // namespace lexorin

@@ -4,16 +4,13 @@
 // whether an input event triggers a capture.
 #include <cstdint>
 
+#include "capture/capture_modes.h"
+
 namespace lexorin::hooklib {
 
-// Under HKEY_CURRENT_USER.
-inline constexpr char kOptionsSubkey[] = "Tavrel\\Dictionary\\Options\\";
-
-inline constexpr char kRightMouseValue[] = "GlanceRightMouse";
-inline constexpr char kShiftAndRightMouseValue[] = "GlanceShiftAndRightMouse";
-inline constexpr char kCtrlAndRightMouseValue[] = "GlanceCtrlAndRightMouse";
-inline constexpr char kHotKeyVirtualKeyValue[] = "GlanceHotKeyWParam";
-inline constexpr char kHotKeyKeystrokeValue[] = "GlanceHotKeyLParam";
+// The value names and the key they live under come from the capture-mode
+// table the main program writes them from.
+inline constexpr const char* kOptionsSubkey = kCaptureOptionsSubkey;
 
 // What a missing or unreadable value reads as.
 inline constexpr std::uint32_t kUnreadableValue = 0xFFFFFFFF;

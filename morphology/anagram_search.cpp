@@ -1,31 +1,36 @@
 #include "morphology/anagram_search.h"
 
-#include <chrono>
 #include <new>
 
 namespace lexorin {
 
 AnagramSearch::AnagramSearch(std::shared_ptr<const HeadwordList> list) : list_(std::move(list)) {}
 
-AnagramSearch::~AnagramSearch() {
-  if (building_.valid()) building_.wait();
-}
-
 void AnagramSearch::StartBuild() {
-  if (building_.valid() || buildEnded_) return;
-  building_ = std::async(std::launch::async, [list = list_]() -> std::unique_ptr<AnagramIndex> {
+  if (buildStarted_) return;
+  buildStarted_ = true;
+  const bool started = build_.Start(1, [list = list_, built = built_](std::stop_token) {
+    std::unique_ptr<AnagramIndex> index;
     try {
-      return std::make_unique<AnagramIndex>(*list);
+      index = std::make_unique<AnagramIndex>(*list);
     } catch (const std::bad_alloc&) {
-      return nullptr;
     }
+    const std::lock_guard lock(built->mutex);
+    built->index = std::move(index);
   });
+  // Without a worker the search goes on scanning.
+  if (!started) buildEnded_ = true;
 }
 
 void AnagramSearch::TakeIndexIfBuilt(bool wait) {
-  if (!building_.valid()) return;
-  if (!wait && building_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  index_ = building_.get();
+  if (!buildStarted_ || buildEnded_) return;
+  if (wait) {
+    build_.StopAll();  // the build does not stop early: this waits for its end
+  } else if (!build_.Finished(1)) {
+    return;
+  }
+  const std::lock_guard lock(built_->mutex);
+  index_ = std::move(built_->index);
   buildEnded_ = true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-#include <future>
+#include <mutex>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "dictionary/headword_list.h"
+#include "dictionary/worker_slots.h"
 #include "morphology/anagram.h"
 
 namespace lexorin {
@@ -16,8 +17,9 @@ namespace lexorin {
 class AnagramSearch {
  public:
   explicit AnagramSearch(std::shared_ptr<const HeadwordList> list);
-  // Waits for a build that is still running.
-  ~AnagramSearch();
+  // Waits for a build that is still running: let a worker drop a search
+  // whose build may still run.
+  ~AnagramSearch() = default;
   AnagramSearch(const AnagramSearch&) = delete;
   AnagramSearch& operator=(const AnagramSearch&) = delete;
 
@@ -34,10 +36,18 @@ class AnagramSearch {
   void StartBuild();
   void TakeIndexIfBuilt(bool wait);
 
+  // What the build hands over: the index, or nothing when it ran out of memory.
+  struct Built {
+    std::mutex mutex;
+    std::unique_ptr<AnagramIndex> index;
+  };
+
   std::shared_ptr<const HeadwordList> list_;
-  std::future<std::unique_ptr<AnagramIndex>> building_;
+  std::shared_ptr<Built> built_ = std::make_shared<Built>();
   std::unique_ptr<AnagramIndex> index_;
+  bool buildStarted_ = false;
   bool buildEnded_ = false;  // the build ran; index_ is what it gave
+  WorkerSlots build_{1};     // last member: its worker is joined before the rest goes
 };
 
 }  // namespace lexorin

@@ -15,7 +15,7 @@ constexpr EndingRule kEnglishStages[] = {
 };
 static_assert(AllWellFormed(kEnglishStages));
 
-std::optional<size_t> HeadwordIndex(const ExactMatchIndex* index, std::u16string_view candidate) {
+std::optional<size_t> HeadwordIndex(const ExactLookup* index, std::u16string_view candidate) {
   if (index == nullptr || candidate.empty()) return std::nullopt;
   return index->Find(candidate);
 }
@@ -23,7 +23,7 @@ std::optional<size_t> HeadwordIndex(const ExactMatchIndex* index, std::u16string
 }  // namespace
 
 BaseFormLists BaseFormLists::Of(const LoadedDictionary* xVietnamese, const LoadedDictionary* second) {
-  return {xVietnamese ? &xVietnamese->exactIndex() : nullptr, second ? &second->exactIndex() : nullptr};
+  return {xVietnamese, second};
 }
 
 std::optional<BaseForm> FindBaseForm(std::span<const EndingRule> rules, std::u16string_view word,

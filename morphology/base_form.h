@@ -15,11 +15,12 @@ namespace lexorin {
 // English-English) is consulted for the headword found, so that it can be
 // shown there too. Either may be missing (a group that is not loaded).
 struct BaseFormLists {
-  const ExactMatchIndex* decisive = nullptr;
-  const ExactMatchIndex* second = nullptr;
+  const ExactLookup* decisive = nullptr;
+  const ExactLookup* second = nullptr;
 
-  // The whole-word indexes of two loaded dictionaries (null for one that is
-  // not loaded). The dictionaries must outlive the lists.
+  // Two loaded dictionaries (null for one that is not loaded). The
+  // dictionaries must outlive the lists; looking a word up never waits for
+  // their indexes.
   static BaseFormLists Of(const LoadedDictionary* xVietnamese, const LoadedDictionary* second);
 };
 

@@ -4,8 +4,8 @@ namespace lexorin {
 namespace {
 
 constexpr WordFormGroup kGroups[] = {
-    {GroupId::Russian, "ru", PaneId::RusViet, PaneId::RusRus, &FindRussianBaseForm, "TntListBox5"},
-    {GroupId::English, "en", PaneId::EngViet, PaneId::EngEng, &FindEnglishBaseForm, "TntListBox8"},
+    {GroupId::Russian, "ru", PaneId::RusViet, PaneId::RusRus, &FindRussianBaseForm},
+    {GroupId::English, "en", PaneId::EngViet, PaneId::EngEng, &FindEnglishBaseForm},
 };
 
 }  // namespace

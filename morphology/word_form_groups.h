@@ -18,7 +18,6 @@ struct WordFormGroup {
   PaneId xVietnamese;            // decides base forms; the list the approximate search visits
   PaneId second;                 // shows a base form too when it lists it
   FindBaseFormFunction findBaseForm;
-  std::string_view resultList;   // the approximate-search result list over the X-Vietnamese word list
 };
 
 std::span<const WordFormGroup, 2> WordFormGroups();

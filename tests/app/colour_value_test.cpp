@@ -1,4 +1,4 @@
-#include "app/colour_value.h"
+#include "app/settings/colour_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Finding the Russian and US English groups among the X keyboard layouts.
-#include "app/keyboard_layouts.h"
+#include "app/shell/keyboard_layouts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/settings_transfer.h"
+#include "app/settings/settings_transfer.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "app/memory_settings_store.h"
+#include "app/settings/memory_settings_store.h"
 
 namespace lexorin {
 namespace {

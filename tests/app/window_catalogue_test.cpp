@@ -7,9 +7,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/catalogue_controller.h"
-#include "app/group_marks.h"
-#include "app/headword_list_model.h"
+#include "dictionary/ui/catalogue_controller.h"
+#include "dictionary/ui/form_tables.h"
+#include "dictionary/group_marks.h"
+#include "dictionary/ui/headword_list_model.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -55,9 +56,9 @@ void CatalogueTest::builtInGroupLoadsOnFirstActivationOnly() {
   const GroupInfo& info = Group(static_cast<GroupId>(group));
   WindowFixture fixture;
   MainForm& form = fixture.form();
-  fixture.Input(info.inputBoxes[0])->setEditText("typed before");
+  fixture.Input(WidgetsOf(info.panes.front()).inputBox)->setEditText("typed before");
 
-  fixture.ClickMenuItem(info.menuItem);
+  fixture.ClickMenuItem(WidgetsOf(info.id).menuItem.name);
   std::vector<const LoadedDictionary*> loaded;
   for (const PaneId pane : info.panes) {
     QCOMPARE(form.Controls(pane).model->size(), WindowFixture::HeadwordsOf(Pane(pane).base).size());
@@ -65,27 +66,27 @@ void CatalogueTest::builtInGroupLoadsOnFirstActivationOnly() {
   }
   QVERIFY(!form.StartPictureInFront());
   QCOMPARE(form.GroupPanelInFront(), info.id);
-  QCOMPARE(form.TabControl()->currentIndex(), info.tab);
+  QCOMPARE(form.TabControl().currentIndex(), WidgetsOf(info.id).tab);
   QVERIFY(OnlyCheckedGroupIs(form, info.id));
-  QTRY_VERIFY(fixture.Input(info.inputBoxes[0])->hasFocus());
+  QTRY_VERIFY(fixture.Input(WidgetsOf(info.panes.front()).inputBox)->hasFocus());
   if (info.id == GroupId::Russian) {
     // The Russian group starts with an empty input box and its first headword.
     QCOMPARE(fixture.Input("TntComboBox3")->currentText(), QString());
     QCOMPARE(fixture.SelectedHeadword(PaneId::RusViet), QString::fromUtf16(u"брат"));
   } else {
-    QCOMPARE(fixture.Input(info.inputBoxes[0])->currentText(), QString("typed before"));
+    QCOMPARE(fixture.Input(WidgetsOf(info.panes.front()).inputBox)->currentText(), QString("typed before"));
   }
 
   // Away and back: nothing is read again.
   fixture.ClickMenuItem(info.id == GroupId::English ? "NgaVitNga1" : "AnhVitAnh1");
   QVERIFY(!OnlyCheckedGroupIs(form, info.id));
-  fixture.Input(info.inputBoxes[1])->setFocus();
-  fixture.ClickMenuItem(info.menuItem);
+  fixture.Input(WidgetsOf(info.panes.back()).inputBox)->setFocus();
+  fixture.ClickMenuItem(WidgetsOf(info.id).menuItem.name);
   for (size_t i = 0; i < info.panes.size(); ++i) QCOMPARE(DictionaryOf(form, info.panes[i]), loaded[i]);
   QCOMPARE(form.GroupPanelInFront(), info.id);
-  QCOMPARE(form.TabControl()->currentIndex(), info.tab);
+  QCOMPARE(form.TabControl().currentIndex(), WidgetsOf(info.id).tab);
   QVERIFY(OnlyCheckedGroupIs(form, info.id));
-  QTRY_VERIFY(fixture.Input(info.inputBoxes[0])->hasFocus());
+  QTRY_VERIFY(fixture.Input(WidgetsOf(info.panes.front()).inputBox)->hasFocus());
 }
 
 void CatalogueTest::tabSwitchActivatesItsGroup() {
@@ -95,8 +96,8 @@ void CatalogueTest::tabSwitchActivatesItsGroup() {
   // tab is selected at the start, so it is selected last.
   for (const GroupId id : {GroupId::English, GroupId::French, GroupId::Editable, GroupId::Russian}) {
     const GroupInfo& group = Group(id);
-    form.TabControl()->setCurrentIndex(group.tab);
-    QVERIFY2(OnlyCheckedGroupIs(form, group.id), group.menuItem.data());
+    form.TabControl().setCurrentIndex(WidgetsOf(group.id).tab);
+    QVERIFY2(OnlyCheckedGroupIs(form, group.id), WidgetsOf(group.id).menuItem.name.data());
     QCOMPARE(form.GroupPanelInFront(), group.id);
     QVERIFY(form.Controls(group.panes[0]).model->size() > 0);
   }
@@ -109,14 +110,14 @@ void CatalogueTest::failedBuiltInLoadLeavesTheGroupUnloadedAndTriesAgain() {
   fixture.ClickMenuItem("AnhVitAnh1");
   std::filesystem::rename(fixture.DataFile("nganga.index3"), fixture.DataFile("moved"));
 
-  form.TabControl()->setCurrentIndex(0);
+  form.TabControl().setCurrentIndex(0);
   QCOMPARE(fixture.messages().shown.size(), size_t{1});
   QVERIFY(QString::fromStdString(fixture.messages().shown[0].second).contains("nganga.index3"));
   for (const PaneId pane : Group(GroupId::Russian).panes) QCOMPARE(form.Controls(pane).model->size(), size_t{0});
   QVERIFY(!form.StartPictureInFront());
   QVERIFY(OnlyCheckedGroupIs(form, GroupId::English));
   QCOMPARE(form.GroupPanelInFront(), GroupId::English);
-  QCOMPARE(form.TabControl()->currentIndex(), 1);
+  QCOMPARE(form.TabControl().currentIndex(), 1);
 
   std::filesystem::rename(fixture.DataFile("moved"), fixture.DataFile("nganga.index3"));
   fixture.ClickMenuItem("NgaVitNga1");
@@ -133,7 +134,7 @@ void CatalogueTest::singleDictionariesReplaceTheSelectablePane() {
   fixture.ClickMenuItem("cVit1");
   QCOMPARE(fixture.form().Controls(PaneId::Selectable1).model->HeadwordAt(0), QString("Buch"));
   QVERIFY(OnlyCheckedGroupIs(form, GroupId::Selectable));
-  QCOMPARE(form.TabControl()->currentIndex(), 3);
+  QCOMPARE(form.TabControl().currentIndex(), 3);
   QCOMPARE(form.GroupPanelInFront(), GroupId::Selectable);
 
   QToolButton* korean = form.QuickButton("btnKoreanVietnameseDictionary");
@@ -156,12 +157,12 @@ void CatalogueTest::failedSelectableLoadKeepsPanelTabAndDictionary() {
   MainForm& form = fixture.form();
   // Nothing configured yet.
   fixture.ClickMenuItem("NgaVitNga1");
-  form.TabControl()->setCurrentIndex(3);
+  form.TabControl().setCurrentIndex(3);
   QCOMPARE(fixture.messages().shown.size(), size_t{1});
   QCOMPARE(fixture.messages().shown[0],
            std::make_pair(std::string("tavrel"), std::string("Bạn cần thiết lập Từ điển Tự chọn trước. Hãy chọn "
                                                              "Tùy chọn - Thiết lập từ điển tự chọn.")));
-  QCOMPARE(form.TabControl()->currentIndex(), 0);
+  QCOMPARE(form.TabControl().currentIndex(), 0);
   QCOMPARE(form.GroupPanelInFront(), GroupId::Russian);
   QVERIFY(OnlyCheckedGroupIs(form, GroupId::Russian));
   QVERIFY(!form.StartPictureInFront());
@@ -175,7 +176,7 @@ void CatalogueTest::failedSelectableLoadKeepsPanelTabAndDictionary() {
   QCOMPARE(fixture.messages().shown.size(), size_t{2});
   QCOMPARE(fixture.messages().shown[1].second, fixture.messages().shown[0].second);
   QCOMPARE(DictionaryOf(form, PaneId::Selectable1), german);
-  QCOMPARE(form.TabControl()->currentIndex(), 0);
+  QCOMPARE(form.TabControl().currentIndex(), 0);
   QVERIFY(OnlyCheckedGroupIs(form, GroupId::Russian));
 }
 
@@ -184,7 +185,7 @@ void CatalogueTest::editableDictionaryAndItsFailure() {
     WindowFixture fixture;
     fixture.ClickMenuItem("Nguidngtnhp1");
     QVERIFY(OnlyCheckedGroupIs(fixture.form(), GroupId::Editable));
-    QCOMPARE(fixture.form().TabControl()->currentIndex(), 4);
+    QCOMPARE(fixture.form().TabControl().currentIndex(), 4);
     QCOMPARE(fixture.SelectedHeadword(PaneId::UserEdit), QString::fromUtf16(u"mới"));
     QVERIFY(fixture.messages().shown.empty());
   }
@@ -193,12 +194,12 @@ void CatalogueTest::editableDictionaryAndItsFailure() {
   fixture.ClickMenuItem("AnhVitAnh1");
   fixture.ClickMenuItem("GiaodintingAnh1");  // English messages
   std::filesystem::remove(fixture.DataFile("edit.index1"));
-  form.TabControl()->setCurrentIndex(4);
+  form.TabControl().setCurrentIndex(4);
   QCOMPARE(fixture.messages().shown.size(), size_t{1});
   QCOMPARE(fixture.messages().shown[0].second, std::string("Please choose Options - Default settings."));
   QVERIFY(OnlyCheckedGroupIs(form, GroupId::English));
   QCOMPARE(form.GroupPanelInFront(), GroupId::English);
-  QCOMPARE(form.TabControl()->currentIndex(), 1);
+  QCOMPARE(form.TabControl().currentIndex(), 1);
   QVERIFY(!form.StartPictureInFront());
 }
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <map>
 
-#include "app/entry_view.h"
-#include "app/headword_list_model.h"
-#include "app/word_list_view.h"
+#include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/headword_list_model.h"
+#include "dictionary/ui/word_list_view.h"
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/text_encoding.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/dictionary_window.h"
-#include "app/main_form.h"
+#include "app/shell/dictionary_window.h"
+#include "app/form/main_form.h"
 #include "dictionary/catalogue.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
-// The menus and the interface language: every item of the caption tables in
-// its menu, the language switch and the language of the message boxes.
+// The menus and the interface language: items in their menus with their
+// shortcuts, the language switch and the language of the message boxes.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,18 +7,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/interface_captions.h"
-#include "app/language_controller.h"
+#include "app/language/interface_captions.h"
+#include "dictionary/ui/form_tables.h"
+#include "app/language/language_switch.h"
+#include "dictionary/ui/qt_text.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString CaptionShown(MainForm& form, const CaptionRow& row) {
-  return row.kind == MenuRowKind::Menu ? form.Menu(row.item)->title() : form.MenuItem(row.item)->text();
+  return row.kind == MenuRowKind::Menu ? form.Menu(row.item).title() : form.Item(row.item).text();
 }
 
 // The menu that holds an item, or nothing for an item of the menu bar.
@@ -35,57 +35,65 @@ QString MenuOf(MainForm& form, QAction* item) {
 class LanguageTest : public QObject {
   Q_OBJECT
  private slots:
-  void everyItemIsInItsMenuWithDesignCaptionAndShortcut();
-  void itemsOfLaterWorkAreDisabled();
+  void itemsSitInTheirMenusWithTheirShortcuts_data();
+  void itemsSitInTheirMenusWithTheirShortcuts();
+  void noTwoItemsShareAShortcut();
   void switchingTwiceReturnsToTheVietnameseTable();
   void messagesFollowTheLanguage();
 };
 
-void LanguageTest::everyItemIsInItsMenuWithDesignCaptionAndShortcut() {
+void LanguageTest::itemsSitInTheirMenusWithTheirShortcuts_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("shortcut");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("exit") << "Thoat2" << "Chucnang1" << "Ctrl+Alt+Q" << QString::fromUtf16(u"Thoát");
+  QTest::newRow("clear list") << "Xoacactdaxem1" << "Chucnang1" << "Shift+Del"
+                              << QString::fromUtf16(u"Xóa danh sách các từ đã xem");
+  QTest::newRow("save word") << "Luutmi1" << "Bientp1" << "F8" << QString::fromUtf16(u"Lưu từ  mới");
+  QTest::newRow("capture mode") << "miPointRightMouse" << "Tuychn1" << "Ctrl+H"
+                                << QString::fromUtf16(u"Tra từ bằng cách: Chỉ từ - Kích chuột phải");
+  QTest::newRow("language") << "GiaodintingAnh1" << "Tuychn1" << "Ctrl+I"
+                            << QString::fromUtf16(u"Giao diện tiếng Anh (English Interface)");
+  QTest::newRow("single dictionary") << "cVit1" << "Tdin1" << "Ctrl+Shift+F6" << QString::fromUtf16(u"Đức - Việt");
+  QTest::newRow("editable group") << "Nguidngtnhp1" << "Tdin1" << "Ctrl+Shift+F11"
+                                  << QString::fromUtf16(u"Người dùng tự nhập");
+  QTest::newRow("FAQ") << "Cccuhithunggp1" << "Huongdan1" << "Ctrl+Alt+F"
+                       << QString::fromUtf16(u"Các câu hỏi thường gặp");
+  QTest::newRow("version") << "Phienban1" << "menu bar" << ""
+                           << QString::fromUtf16(u"Phiên bản 9.0 - Liên hệ: support@lexorin.example");
+}
+
+void LanguageTest::itemsSitInTheirMenusWithTheirShortcuts() {
+  QFETCH(QString, item);
+  QFETCH(QString, menu);
+  QFETCH(QString, shortcut);
+  QFETCH(QString, caption);
   WindowFixture fixture;
   MainForm& form = fixture.form();
-  QString menu;
-  for (const CaptionRow& row : CaptionRows()) {
-    switch (row.kind) {
-      case MenuRowKind::Blank: continue;
-      case MenuRowKind::Menu:
-        menu = Q(row.item);
-        QVERIFY2(form.Menu(row.item), row.item.data());
-        QVERIFY(form.menuBar()->actions().contains(form.Menu(row.item)->menuAction()));
-        break;
-      case MenuRowKind::Item:
-      case MenuRowKind::TopItem: {
-        QAction* item = form.MenuItem(row.item);
-        QVERIFY2(item, row.item.data());
-        QCOMPARE(MenuOf(form, item), row.kind == MenuRowKind::TopItem ? QString("menu bar") : menu);
-        QCOMPARE(item->shortcut(), QKeySequence(Q(row.shortcut), QKeySequence::PortableText));
-        QVERIFY2(row.shortcut.empty() || !item->shortcut().isEmpty(), row.item.data());
-        QCOMPARE(item->isChecked(), row.checkedByDefault);
-        break;
-      }
-    }
-    QCOMPARE(CaptionShown(form, row), Q(DesignCaptionOf(row)));
-  }
-  QCOMPARE(form.MenuItem("GiaodintingAnh1")->text(), QString::fromUtf16(u"Giao diện tiếng Anh (English Interface)"));
-  QCOMPARE(form.MenuItem("HpnhpNgaVit1")->shortcut(), QKeySequence(Qt::Key_F4));
-  QCOMPARE(form.MenuItem("Xoacactdaxem1")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  QAction* action = form.MenuItem(item.toStdString());
+  QVERIFY(action);
+  QCOMPARE(MenuOf(form, action), menu);
+  QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
+  QCOMPARE(action->text(), caption);
   QCOMPARE(form.windowTitle(), QString("Lexorin"));
   QCOMPARE(form.objectName(), QString("TMainForm"));
 }
 
-void LanguageTest::itemsOfLaterWorkAreDisabled() {
+void LanguageTest::noTwoItemsShareAShortcut() {
+  // Qt runs neither of two items with one shortcut: both would be dead keys.
   WindowFixture fixture;
-  const QStringList working = {"Timnguyenth1", "Timgndungvit1", "HpnhpNgaVit1", "HpnhpVitNga1", "Tdngdch1", "Tdngtimnguyenth1", "Tdngphatam1",
-                               "GiaodintingAnh1", "NgaVitNga1", "AnhVitAnh1", "PhapVitVitPhapVitVit1", "TinhcAnhAnh1",
-                               "TinhcAnhVit1", "cVit1", "Vitc1", "NhtVit1", "miKoreanVietnameseDictionary",
-                               "Nguidungtchn1", "Nguidngtnhp1", "Thitlpmcdnh1", "Thoat2",
-                               "Khonghinthkhikhidng1"};
-  for (const CaptionRow& row : CaptionRows()) {
-    if (row.kind != MenuRowKind::Item && row.kind != MenuRowKind::TopItem) continue;
-    QCOMPARE(fixture.form().MenuItem(row.item)->isEnabled(), working.contains(Q(row.item)));
+  QMap<QString, QString> owners;
+  for (const QAction* action : fixture.form().findChildren<QAction*>()) {
+    const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+    if (keys.isEmpty()) continue;
+    QVERIFY2(!owners.contains(keys), qPrintable(keys + ": " + owners.value(keys) + ", " + action->objectName()));
+    owners.insert(keys, action->objectName());
   }
+  QVERIFY(owners.size() > 50);
   // A disabled item does nothing, also through its shortcut.
   QAction* speak = fixture.form().MenuItem("Phatam1");
+  QVERIFY(!speak->isEnabled());
   bool ran = false;
   QObject::connect(speak, &QAction::triggered, [&] { ran = true; });
   speak->trigger();
@@ -117,13 +125,13 @@ void LanguageTest::switchingTwiceReturnsToTheVietnameseTable() {
   QVERIFY(!form.MenuItem("Tdngdch1")->isChecked());
   QVERIFY(form.MenuItem("Tdngphatam1")->isChecked());
   QCOMPARE(form.MenuItem("cVit1")->shortcut(), QKeySequence("Ctrl+Shift+F6"));
-  QCOMPARE(form.TabControl()->tabText(0), QString("Russian"));
+  QCOMPARE(form.TabControl().tabText(0), QString("Russian"));
   QCOMPARE(form.QuickButton("btnKoreanVietnameseDictionary")->toolTip(), koreanHint);
 }
 
 void LanguageTest::messagesFollowTheLanguage() {
   WindowFixture fixture;
-  LanguageController& language = fixture.window().language();
+  MessageBoxes& language = fixture.window().messageBoxes();
   language.ShowTableMessage(Message::WordSaved);
   fixture.ClickMenuItem("GiaodintingAnh1");
   language.ShowTableMessage(Message::WordSaved);

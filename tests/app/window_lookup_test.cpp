@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "app/entry_view.h"
-#include "app/lookup_controller.h"
+#include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/lookup_controller.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -93,7 +93,7 @@ void LookupTest::baseFormFinderComesFirstWithAutoFindInfinitive() {
   input->setEditText("books");
   QCOMPARE(finder.asked.size(), size_t{1});
   QCOMPARE(finder.asked[0].first, BaseFormLanguage::English);
-  QCOMPARE(fixture.form().WordHandOver()->text(), QString("books"));
+  QCOMPARE(fixture.form().WordHandOver().text(), QString("books"));
   // The finder showed the word itself: the chain stops.
   QCOMPARE(fixture.SelectedHeadword(PaneId::EngViet), QString());
 

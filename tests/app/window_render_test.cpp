@@ -7,10 +7,10 @@
 #include <thread>
 #include <QTextCursor>
 
-#include "app/entry_view.h"
-#include "app/headword_list_model.h"
-#include "app/render_controller.h"
-#include "app/word_list_view.h"
+#include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/headword_list_model.h"
+#include "dictionary/ui/render_controller.h"
+#include "dictionary/ui/word_list_view.h"
 #include "dictionary/dictionary_writer.h"
 #include "tests/app/window_fixture.h"
 

@@ -14,13 +14,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/catalogue_controller.h"
-#include "app/group_marks.h"
-#include "app/headword_list_model.h"
-#include "app/interface_captions.h"
-#include "app/ini_settings_store.h"
-#include "app/program_start.h"
-#include "app/settings_schema.h"
+#include "dictionary/ui/catalogue_controller.h"
+#include "dictionary/ui/form_tables.h"
+#include "dictionary/group_marks.h"
+#include "dictionary/ui/headword_list_model.h"
+#include "app/language/interface_captions.h"
+#include "capture/capture_modes.h"
+#include "app/settings/ini_settings_store.h"
+#include "app/shell/program_start.h"
+#include "app/settings/settings_schema.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -237,7 +239,7 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
   // by its own command.
   std::vector<std::string_view> flipped = {"Tdngdch1", "Tdngtimnguyenth1", "Tdngphatam1", "Luonhinth1",
                                            "Cdnhtdintchn1"};
-  for (const std::string_view item : CaptureModeItems()) flipped.push_back(item);
+  for (const CaptureMode& mode : kCaptureModes) flipped.push_back(mode.item);
   std::map<PaneId, size_t> wordCounts;
   {
     auto run = runs.Start();
@@ -247,7 +249,7 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
     form.move(60, 70);
     form.resize(820, 580);
     for (const GroupEdges& group : edges) {
-      run->ClickMenuItem(Group(group.group).menuItem);
+      run->ClickMenuItem(WidgetsOf(group.group).menuItem.name);
       MoveEdge(form, group.lower, group.lowerEdge);
       MoveEdge(form, group.right, group.rightEdge);
       QCOMPARE(Edge(form, group.lower), group.lowerEdge);
@@ -280,12 +282,12 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
   MainForm& form = run->form();
   for (const CaptionRow& row : CaptionRows()) {
     if (!row.checkable) continue;
-    const bool group = std::any_of(Groups().begin(), Groups().end(),
-                                   [&](const GroupInfo& g) { return g.menuItem == row.item; });
+    const bool group = std::any_of(GroupWidgetTable().begin(), GroupWidgetTable().end(),
+                                   [&](const GroupWidgets& g) { return g.menuItem == row.item; });
     if (group) continue;
-    const bool changed = row.item == "GiaodintingAnh1" ||
-                         std::find(flipped.begin(), flipped.end(), row.item) != flipped.end();
-    QVERIFY2(form.MenuItem(row.item)->isChecked() == (row.checkedByDefault != changed), row.item.data());
+    const bool changed = row.item == item::GiaodintingAnh1 ||
+                         std::find(flipped.begin(), flipped.end(), row.item.name) != flipped.end();
+    QVERIFY2(form.Item(row.item).isChecked() == (row.checkedByDefault != changed), row.item.name.data());
   }
   QCOMPARE(form.MenuItem("Tdngdch1")->text(), QString("Auto translate"));
   QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -307,7 +309,7 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
   QCOMPARE(form.Controls(PaneId::Selectable1).model->size(), wordCounts[PaneId::Selectable1]);
   // Each group's edges wait until its page is first shown.
   for (const GroupEdges& group : edges) {
-    run->ClickMenuItem(Group(group.group).menuItem);
+    run->ClickMenuItem(WidgetsOf(group.group).menuItem.name);
     QCOMPARE(Edge(form, group.lower), group.lowerEdge);
     QCOMPARE(Edge(form, group.right), group.rightEdge);
   }

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/entry_view.h"
-#include "app/word_list_view.h"
+#include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/word_list_view.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -103,7 +103,7 @@ void WordFormsTest::typedWordShowsItsBaseFormInBothPanes() {
   }
   // The word stays as typed, and it went through the hand-over.
   QCOMPARE(box->currentText(), inflected);
-  QCOMPARE(fixture.form().WordHandOver()->text(), inflected);
+  QCOMPARE(fixture.form().WordHandOver().text(), inflected);
 
   // Without Auto find infinitive the word is only looked up as typed, which
   // shows nothing while Auto translate is off.
@@ -162,7 +162,7 @@ void WordFormsTest::findInfinitiveWorksOnTheCheckedGroupsInput() {
   english->setEditText("making");
   QCOMPARE(form.Controls(PaneId::EngViet).view->generation(), uint64_t{0});
   QTest::keyClick(&form, Qt::Key_F9);
-  QCOMPARE(form.WordHandOver()->text(), QString("making"));
+  QCOMPARE(form.WordHandOver().text(), QString("making"));
   QCOMPARE(english->currentText(), QString("making"));
   for (const PaneId pane : {PaneId::EngViet, PaneId::EngEng}) {
     QCOMPARE(fixture.SelectedHeadword(pane), QString("make"));
@@ -181,7 +181,7 @@ void WordFormsTest::findInfinitiveWorksOnTheCheckedGroupsInput() {
 
   fixture.ClickMenuItem("NgaVitNga1");
   fixture.ClickMenuItem("Timnguyenth1");
-  QCOMPARE(form.WordHandOver()->text(), QString::fromUtf16(u"читаю"));
+  QCOMPARE(form.WordHandOver().text(), QString::fromUtf16(u"читаю"));
   QTRY_VERIFY(Shows(fixture, PaneId::RusViet, QString::fromUtf16(u"читать")));
 }
 

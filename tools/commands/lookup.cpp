@@ -2,7 +2,7 @@
 // exactly as the pane's input box and render worker would show it.
 #include <iostream>
 
-#include "app/messages.h"
+#include "dictionary/messages.h"
 #include "dictionary/locate.h"
 #include "dictionary/pane_render.h"
 #include "dictionary/text_encoding.h"

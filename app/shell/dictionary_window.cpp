@@ -1,0 +1,46 @@
+#include "app/shell/dictionary_window.h"
+
+#include "app/form/main_form.h"
+#include "app/language/language_switch.h"
+#include "app/shell/life_cycle.h"
+#include "dictionary/ui/catalogue_controller.h"
+#include "dictionary/ui/lookup_controller.h"
+#include "dictionary/ui/render_controller.h"
+#include "morphology/ui/word_form_controller.h"
+
+namespace lexorin {
+
+DictionaryWindow::DictionaryWindow(const WindowServices& services)
+    : form_(std::make_unique<MainForm>()),
+      language_(std::make_unique<LanguageSwitch>(*form_)),
+      messageBoxes_(std::make_unique<InterfaceMessageBoxes>(*language_, *services.messages)),
+      render_(std::make_unique<RenderController>(*form_, *messageBoxes_)),
+      catalogue_(std::make_unique<CatalogueController>(*form_, *messageBoxes_, services.programFolder)),
+      wordForms_(std::make_unique<WordFormController>(*form_, *render_)),
+      lookup_(std::make_unique<LookupController>(*form_, *render_,
+                                                 services.baseForms ? *services.baseForms : *wordForms_,
+                                                 services.speech ? *services.speech : silence_,
+                                                 services.keyboard ? *services.keyboard : fixedLayout_)),
+      lifeCycle_(std::make_unique<LifeCycleController>(
+          *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, services.programFolder,
+          LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
+                                        services.documents ? *services.documents : noDocuments_,
+                                        services.tray ? *services.tray : noTrayIcon_,
+                                        services.speech ? *services.speech : silence_})) {
+  lifeCycle_->FormCreate();
+}
+
+MessageBoxes& DictionaryWindow::messageBoxes() { return *messageBoxes_; }
+
+DictionaryWindow::~DictionaryWindow() {
+  lifeCycle_->FormDestroy();
+  lifeCycle_.reset();
+  // No worker may outlive the views it writes to.
+  render_->StopAll();
+  lookup_.reset();
+  wordForms_.reset();
+  catalogue_.reset();
+  form_.reset();
+}
+
+}  // namespace lexorin

@@ -1,0 +1,157 @@
+#include "dictionary/ui/catalogue_controller.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabBar>
+#include <QToolButton>
+#include <vector>
+
+#include "dictionary/data_file_error.h"
+#include "dictionary/ui/headword_list_model.h"
+#include "dictionary/ui/word_list_view.h"
+
+namespace lexorin {
+
+CatalogueController::CatalogueController(FormParts& form, MessageBoxes& messages, std::filesystem::path programFolder)
+    : form_(form), messages_(messages), programFolder_(std::move(programFolder)) {
+  for (const GroupWidgets& group : GroupWidgetTable()) {
+    QAction& item = form_.Item(group.menuItem);
+    item.setEnabled(true);
+    // A group item is checked only by its command: the mark the item's own
+    // toggle set is undone before the command decides the marks.
+    connect(&item, &QAction::triggered, this, [this, &item, id = group.group](bool checked) {
+      item.setChecked(!checked);
+      ActivateGroup(id);
+    });
+  }
+  for (const SingleDictionary& single : SingleDictionaries()) {
+    QAction& item = form_.Item(single.menuItem);
+    item.setEnabled(true);
+    connect(&item, &QAction::triggered, this, [this, &single] { ActivateSingleDictionary(single); });
+    if (QToolButton* button = form_.QuickButton(single.quickButton)) {
+      button->setEnabled(true);
+      connect(button, &QToolButton::clicked, this, [this, &single] { ActivateSingleDictionary(single); });
+    }
+  }
+  connect(&form_.TabControl(), &QTabBar::currentChanged, this, &CatalogueController::TntTabControlChange);
+}
+
+void CatalogueController::TntTabControlChange(int index) {
+  for (const GroupWidgets& group : GroupWidgetTable()) {
+    if (group.tab == index) form_.Item(group.menuItem).trigger();
+  }
+}
+
+void CatalogueController::ActivateGroup(GroupId id) {
+  const GroupWidgets& group = WidgetsOf(id);
+  switch (group.source) {
+    case GroupSource::BuiltIn: ActivateBuiltInGroup(group); break;
+    case GroupSource::Configured: ActivateSelectable(group); break;
+    case GroupSource::Editable: ActivateEditable(group); break;
+  }
+}
+
+void CatalogueController::TakeLoaded(const GroupWidgets& group,
+                                     std::span<const std::shared_ptr<const LoadedDictionary>> loaded) {
+  const auto panes = Group(group.group).panes;
+  for (size_t i = 0; i < panes.size(); ++i) form_.Controls(panes[i]).model->SetDictionary(loaded[i]);
+  const PaneControls& first = form_.Controls(panes[0]);
+  if (group.clearsInputAtLoad) first.input->clearEditText();
+  if (group.selectsFirstAtLoad) first.list->SelectFromCode(0);
+}
+
+void CatalogueController::ActivateBuiltInGroup(const GroupWidgets& group) {
+  const auto panes = Group(group.group).panes;
+  if (form_.Controls(panes[0]).model->size() == 0) {
+    form_.BringStartPictureToFront();
+    // All three dictionaries are read before any pane takes one, so a
+    // failure leaves the group as it was: not loaded, tried again next time.
+    std::vector<std::shared_ptr<const LoadedDictionary>> loaded;
+    try {
+      for (const PaneId pane : panes) {
+        loaded.push_back(LoadedDictionary::Load(DictionaryPaths::ForBase(DataFolder(), Pane(pane).base)));
+      }
+    } catch (const DataFileError& error) {
+      form_.SendStartPictureToBack();
+      messages_.ShowFixedMessage(error.what());
+      RestoreTabAfterFailure(group.group);
+      return;
+    }
+    TakeLoaded(group, loaded);
+    form_.SendStartPictureToBack();
+  }
+  ShowLoadedGroup(group);
+  form_.Controls(panes[0]).input->setFocus();
+  SetMarks(form_, MarksFor(group.group));
+}
+
+void CatalogueController::ShowLoadedGroup(const GroupWidgets& group) {
+  form_.BringGroupPanelToFront(group.group);
+  form_.SelectTabQuietly(group.tab);
+}
+
+void CatalogueController::ActivateSelectable(const GroupWidgets& group) {
+  if (form_.Controls(PaneId::Selectable1).model->size() == 0) {
+    LoadSelectableDictionary();
+    return;
+  }
+  SetMarks(form_, MarksFor(group.group));
+  ShowLoadedGroup(group);
+}
+
+bool CatalogueController::LoadSelectableDictionary() {
+  const GroupWidgets& group = WidgetsOf(GroupId::Selectable);
+  form_.BringStartPictureToFront();
+  std::shared_ptr<const LoadedDictionary> loaded;
+  try {
+    if (selectablePaths_.complete()) loaded = LoadedDictionary::Load(selectablePaths_.ResolvedIn(programFolder_));
+  } catch (const DataFileError&) {
+  }
+  if (!loaded) {
+    // The pane keeps the dictionary it showed before.
+    messages_.ShowTableMessage(Message::ConfigureSelectableFirst);
+    form_.SendStartPictureToBack();
+    RestoreTabAfterFailure(group.group);
+    return false;
+  }
+  TakeLoaded(group, {&loaded, 1});
+  ShowLoadedGroup(group);
+  form_.SendStartPictureToBack();
+  SetMarks(form_, MarksFor(group.group));
+  return true;
+}
+
+void CatalogueController::ActivateSingleDictionary(const SingleDictionary& single) {
+  selectablePaths_ = SelectablePaths::ForDataBase(single.base);
+  LoadSelectableDictionary();
+}
+
+void CatalogueController::ActivateEditable(const GroupWidgets& group) {
+  if (form_.Controls(PaneId::UserEdit).model->size() == 0) {
+    form_.BringStartPictureToFront();
+    std::shared_ptr<const LoadedDictionary> loaded;
+    try {
+      loaded = LoadedDictionary::Load(DictionaryPaths::ForBase(DataFolder(), Pane(PaneId::UserEdit).base),
+                                      EntryFileMode::ReopenPerRead);
+    } catch (const DataFileError&) {
+      messages_.ShowTableMessage(Message::ChooseDefaultSettings);
+      form_.SendStartPictureToBack();
+      RestoreTabAfterFailure(group.group);
+      return;
+    }
+    TakeLoaded(group, {&loaded, 1});
+    ShowLoadedGroup(group);
+    form_.SendStartPictureToBack();
+  } else {
+    ShowLoadedGroup(group);
+  }
+  SetMarks(form_, MarksFor(group.group));
+}
+
+void CatalogueController::RestoreTabAfterFailure(GroupId failed) {
+  // The tab that was clicked to start the load returns to the group whose
+  // panel is still shown.
+  if (const auto shown = GroupAfterFailedLoad(MarksOf(form_), failed)) form_.SelectTabQuietly(WidgetsOf(*shown).tab);
+}
+
+}  // namespace lexorin

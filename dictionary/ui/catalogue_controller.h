@@ -1,0 +1,57 @@
+#pragma once
+#include <QObject>
+#include <filesystem>
+#include <memory>
+
+#include "dictionary/catalogue.h"
+#include "dictionary/ui/form_parts.h"
+#include "dictionary/ui/form_tables.h"
+#include "dictionary/ui/selectable_paths.h"
+#include "dictionary/ui/window_services.h"
+
+namespace lexorin {
+
+class LoadedDictionary;
+
+// The group and single-dictionary commands: which group is shown, and
+// loading each group's dictionaries on its first activation.
+//
+// Loading stays on the GUI thread, behind the start picture: the user asked
+// for the group and can do nothing with it until it is there, and a load
+// reads only the three index files (0.2 s for three 1,000,000-headword
+// dictionaries). Everything after it (indexes, renders) runs on workers.
+class CatalogueController : public QObject {
+  Q_OBJECT
+ public:
+  CatalogueController(FormParts& form, MessageBoxes& messages, std::filesystem::path programFolder);
+
+  // The five group commands, as a click on the group's menu item runs them.
+  void ActivateGroup(GroupId group);
+  // The six single-dictionary commands: show the dictionary in the
+  // selectable pane, reloading it every time.
+  void ActivateSingleDictionary(const SingleDictionary& single);
+  // Loads the selectable paths into the selectable pane; message 0 on
+  // failure, keeping the dictionary it showed before.
+  bool LoadSelectableDictionary();
+  void TntTabControlChange(int index);
+
+  SelectablePaths& selectablePaths() { return selectablePaths_; }
+  std::filesystem::path DataFolder() const { return programFolder_ / "Data"; }
+
+ private:
+  void ActivateBuiltInGroup(const GroupWidgets& group);
+  void ActivateSelectable(const GroupWidgets& group);
+  void ActivateEditable(const GroupWidgets& group);
+  // Gives the group's panes their loaded dictionaries, with the group's
+  // first-load steps.
+  void TakeLoaded(const GroupWidgets& group, std::span<const std::shared_ptr<const LoadedDictionary>> loaded);
+  void ShowLoadedGroup(const GroupWidgets& group);
+  void RestoreTabAfterFailure(GroupId failed);
+
+  FormParts& form_;
+  MessageBoxes& messages_;
+  std::filesystem::path programFolder_;
+  SelectablePaths selectablePaths_;
+};
+
+}  // namespace lexorin
