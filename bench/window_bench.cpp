@@ -35,35 +35,23 @@ std::u16string WordOf(size_t i) {
   return word;
 }
 
-// A folder with the three dictionaries of the Russian group in Data/.
-class LargeRussianGroup {
- public:
-  LargeRussianGroup() {
-    folder_ = std::filesystem::temp_directory_path() / ("lexorin-bench-window-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_ / "Data");
-    std::vector<DictionaryEntry> entries;
-    entries.reserve(kHeadwords);
-    for (size_t i = 0; i < kHeadwords; ++i) {
-      entries.push_back({WordOf(i), "@" + std::to_string(i) + " /ˈslovə/\n*danh từ\n-nghĩa thứ " + std::to_string(i) +
-                                        "\n=пример\n+ví dụ"});
-    }
-    SortEntries(entries);
-    for (const char* base : {"ngaviet", "nganga", "vietnga"}) {
-      WriteDictionary(DictionaryPaths::ForBase(folder_ / "Data", base), entries);
-    }
+// The three dictionaries of the Russian group, in the folder's Data/.
+void WriteLargeRussianGroup(const bench::ProgramFolder& folder) {
+  std::vector<DictionaryEntry> entries;
+  entries.reserve(kHeadwords);
+  for (size_t i = 0; i < kHeadwords; ++i) {
+    entries.push_back({WordOf(i), "@" + std::to_string(i) + " /ˈslovə/\n*danh từ\n-nghĩa thứ " + std::to_string(i) +
+                                      "\n=пример\n+ví dụ"});
   }
-  ~LargeRussianGroup() { std::filesystem::remove_all(folder_); }
-  const std::filesystem::path& folder() const { return folder_; }
+  SortEntries(entries);
+  for (const char* base : {"ngaviet", "nganga", "vietnga"}) folder.Write(base, entries);
+}
 
- private:
-  std::filesystem::path folder_;
-};
-
-LargeRussianGroup* group = nullptr;
+const bench::ProgramFolder* group = nullptr;
 bench::DiscardMessages messages;
 
 std::unique_ptr<DictionaryWindow> NewWindow() {
-  auto window = std::make_unique<DictionaryWindow>(WindowServices{group->folder(), &messages});
+  auto window = std::make_unique<DictionaryWindow>(WindowServices{group->path(), &messages});
   window->form().show();
   QApplication::processEvents();
   return window;
@@ -134,9 +122,10 @@ BENCHMARK(BM_KeystrokeUntilShown)->Unit(benchmark::kMicrosecond);
 }  // namespace lexorin
 
 int main(int argc, char** argv) {
-  std::unique_ptr<lexorin::LargeRussianGroup> data;
+  std::unique_ptr<lexorin::bench::ProgramFolder> data;
   return lexorin::bench::RunWindowBenchmarks(argc, argv, [&] {
-    data = std::make_unique<lexorin::LargeRussianGroup>();
+    data = std::make_unique<lexorin::bench::ProgramFolder>("lexorin-bench-window");
+    lexorin::WriteLargeRussianGroup(*data);
     lexorin::group = data.get();
     return "three dictionaries of 1,000,000 headwords";
   });

@@ -8,8 +8,13 @@
 #include <QKeyEvent>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
+#include "dictionary/dictionary_writer.h"
 #include "dictionary/ui/window_services.h"
 
 namespace lexorin::bench {
@@ -17,6 +22,30 @@ namespace lexorin::bench {
 class DiscardMessages final : public MessageService {
  public:
   void Show(std::string_view, std::string_view) override {}
+};
+
+// A program folder of the benchmark's own, with a Data folder; removed at
+// the end.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_ / "Data");
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  void Write(std::string_view base, const std::vector<DictionaryEntry>& entries) const {
+    WriteDictionary(DictionaryPaths::ForBase(path_ / "Data", base), entries);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 inline void SendKey(QWidget* target, int key, const QString& text) {

@@ -62,36 +62,24 @@ std::vector<DictionaryEntry> GenerateEntries() {
   return entries;
 }
 
-class LargeRussianGroup {
- public:
-  LargeRussianGroup() {
-    folder_ = std::filesystem::temp_directory_path() / ("lexorin-bench-wordforms-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_ / "Data");
-    const std::vector<DictionaryEntry> entries = GenerateEntries();
-    for (const char* base : {"ngaviet", "nganga"}) WriteDictionary(DictionaryPaths::ForBase(folder_ / "Data", base), entries);
-    WriteDictionary(DictionaryPaths::ForBase(folder_ / "Data", "vietnga"), {{u"nhà", "@nhà"}});
-    // A query for Find approach: a six-letter headword spelt backwards.
-    for (size_t i = entries.size() / 2; i < entries.size(); ++i) {
-      if (entries[i].headword.size() == 6) {
-        approachQuery_.assign(entries[i].headword.rbegin(), entries[i].headword.rend());
-        break;
-      }
-    }
+// The Russian group in the folder's Data/, and a query for Find approach: a
+// six-letter headword spelt backwards.
+std::u16string WriteLargeRussianGroup(const bench::ProgramFolder& folder) {
+  const std::vector<DictionaryEntry> entries = GenerateEntries();
+  for (const char* base : {"ngaviet", "nganga"}) folder.Write(base, entries);
+  folder.Write("vietnga", {{u"nhà", "@nhà"}});
+  for (size_t i = entries.size() / 2; i < entries.size(); ++i) {
+    if (entries[i].headword.size() == 6) return {entries[i].headword.rbegin(), entries[i].headword.rend()};
   }
-  ~LargeRussianGroup() { std::filesystem::remove_all(folder_); }
-  const std::filesystem::path& folder() const { return folder_; }
-  const std::u16string& approachQuery() const { return approachQuery_; }
+  return u"";
+}
 
- private:
-  std::filesystem::path folder_;
-  std::u16string approachQuery_;
-};
-
-LargeRussianGroup* group = nullptr;
+const bench::ProgramFolder* group = nullptr;
+std::u16string approachQuery;
 bench::DiscardMessages messages;
 
 std::unique_ptr<DictionaryWindow> LoadedWindow() {
-  auto window = std::make_unique<DictionaryWindow>(WindowServices{group->folder(), &messages});
+  auto window = std::make_unique<DictionaryWindow>(WindowServices{group->path(), &messages});
   window->form().show();
   window->form().MenuItem("NgaVitNga1")->trigger();
   QApplication::processEvents();
@@ -164,7 +152,7 @@ void FindApproachFirstRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto window = LoadedWindow();
-    RussianInput(*window)->setEditText(QString::fromStdU16String(group->approachQuery()));
+    RussianInput(*window)->setEditText(QString::fromStdU16String(approachQuery));
     QAction* findApproach = window->form().MenuItem("Timgndungvit1");
     state.ResumeTiming();
     findApproach->trigger();
@@ -177,7 +165,7 @@ BENCHMARK(FindApproachFirstRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void FindApproachLaterRuns(benchmark::State& state) {
   auto window = LoadedWindow();
-  RussianInput(*window)->setEditText(QString::fromStdU16String(group->approachQuery()));
+  RussianInput(*window)->setEditText(QString::fromStdU16String(approachQuery));
   QAction* findApproach = window->form().MenuItem("Timgndungvit1");
   findApproach->trigger();
   Idle(std::chrono::seconds(2));  // the index is built meanwhile
@@ -190,9 +178,10 @@ BENCHMARK(FindApproachLaterRuns)->Unit(benchmark::kMicrosecond);
 }  // namespace lexorin
 
 int main(int argc, char** argv) {
-  std::unique_ptr<lexorin::LargeRussianGroup> data;
+  std::unique_ptr<lexorin::bench::ProgramFolder> data;
   return lexorin::bench::RunWindowBenchmarks(argc, argv, [&] {
-    data = std::make_unique<lexorin::LargeRussianGroup>();
+    data = std::make_unique<lexorin::bench::ProgramFolder>("lexorin-bench-wordforms");
+    lexorin::approachQuery = lexorin::WriteLargeRussianGroup(*data);
     lexorin::group = data.get();
     return "two dictionaries of 1,000,000 headwords";
   });

@@ -5,10 +5,10 @@
 #include <QStandardPaths>
 #include <limits>
 
+#include "dictionary/ui/qt_text.h"
+
 namespace lexorin {
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Path(std::string_view key, std::string_view name) { return Q(key) + u'/' + Q(name); }
 
@@ -71,12 +71,17 @@ std::optional<std::string> IniSettingsStore::ReadText(std::string_view key, std:
 }
 
 bool IniSettingsStore::WriteInteger(std::string_view key, std::string_view name, int32_t value) {
-  Open().setValue(Path(key, name), value);
+  QSettings& settings = Open();
+  // A file that cannot be replaced keeps nothing of what is written.
+  if (!settings.isWritable()) return false;
+  settings.setValue(Path(key, name), value);
   return true;
 }
 
 bool IniSettingsStore::WriteText(std::string_view key, std::string_view name, std::string_view value) {
-  Open().setValue(Path(key, name), Q(value));
+  QSettings& settings = Open();
+  if (!settings.isWritable()) return false;
+  settings.setValue(Path(key, name), Q(value));
   return true;
 }
 

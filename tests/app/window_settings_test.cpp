@@ -49,12 +49,6 @@ class FakeTray final : public TrayIcon {
   int removed = 0;
 };
 
-class RecordingSpeech final : public SpeechOutput {
- public:
-  void SpeakForGroup(GroupId group, std::u16string_view text) override { spoken.emplace_back(group, text); }
-  std::vector<std::pair<GroupId, std::u16string>> spoken;
-};
-
 // Successive runs of the program over one settings file.
 class ProgramRuns {
  public:
@@ -144,6 +138,7 @@ class SettingsTest : public QObject {
   void exitClosesAndTheNextStartReturns();
   void doNotShowOnStartupIsStoredAtOnce();
   void userFileFollowsXdgConfigHome();
+  void writesThatCannotBeKeptAreReported();
 };
 
 void SettingsTest::initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -437,7 +432,7 @@ void SettingsTest::firstShowReappliesRestoredModes() {
   QCOMPARE(run->window().session().miniModeCounter, 2);
   QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(form.isVisible());
-  const std::vector<std::pair<GroupId, std::u16string>> welcome = {{GroupId::English, u"Wellcome to Lexorin"}};
+  const std::vector<std::pair<GroupId, QString>> welcome = {{GroupId::English, "Wellcome to Lexorin"}};
   QCOMPARE(runs.speech.spoken, welcome);
   form.close();
   run.reset();
@@ -575,6 +570,20 @@ void SettingsTest::userFileFollowsXdgConfigHome() {
     qputenv("XDG_CONFIG_HOME", previous);
   }
   QCOMPARE(file, QString::fromStdString((config.path() / "Tavrel" / "Dictionary.ini").string()));
+}
+
+void SettingsTest::writesThatCannotBeKeptAreReported() {
+  TempDir folder;
+  std::ofstream(folder.path() / "not-a-folder") << "x";
+  IniSettingsStore nowhere(QString::fromStdString((folder.path() / "not-a-folder" / "Dictionary.ini").string()));
+  QVERIFY(!nowhere.WriteInteger("Options", "MiniMode", 1));
+  QVERIFY(!nowhere.WriteText("DicActive", "UserDict", "x.dict"));
+
+  IniSettingsStore store(QString::fromStdString((folder.path() / "Dictionary.ini").string()));
+  QVERIFY(store.WriteInteger("Options", "MiniMode", 1));
+  QVERIFY(store.WriteText("DicActive", "UserDict", "x.dict"));
+  QVERIFY(store.Save());
+  QCOMPARE(store.ReadInteger("Options", "MiniMode"), std::optional<int32_t>(1));
 }
 
 }  // namespace lexorin::test
