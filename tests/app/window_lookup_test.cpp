@@ -45,6 +45,8 @@ class LookupTest : public QObject {
   void clearCommands_data();
   void clearCommands();
   void hiddenButtonsAreReachableByName();
+  void wordsFromOutsideGoThroughTheGroupsMainInput_data();
+  void wordsFromOutsideGoThroughTheGroupsMainInput();
 };
 
 void LookupTest::typingFollowsAutoTranslate() {
@@ -69,6 +71,39 @@ void LookupTest::typingFollowsAutoTranslate() {
   WindowFixture::Type(fixture.Input("TntComboBox3"), QString::fromUtf16(u"\b\b\bдом"));
   QTRY_COMPARE(fixture.ViewText(PaneId::RusViet), QString::fromUtf16(u"◊ дом▪ngaviet"));
   QTRY_COMPARE(fixture.ViewText(PaneId::RusRus), QString::fromUtf16(u"◊ дом▪nganga"));
+}
+
+void LookupTest::wordsFromOutsideGoThroughTheGroupsMainInput_data() {
+  QTest::addColumn<int>("group");
+  QTest::addColumn<QString>("menuItem");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("word");
+  QTest::addColumn<int>("pane");
+  QTest::addColumn<QString>("entry");
+  QTest::newRow("Russian") << int(GroupId::Russian) << "NgaVitNga1" << "TntComboBox3" << QString::fromUtf16(u"окно")
+                           << int(PaneId::RusRus) << QString::fromUtf16(u"◊ окно▪nganga");
+  QTest::newRow("English") << int(GroupId::English) << "AnhVitAnh1" << "TntComboBox6" << "play"
+                           << int(PaneId::EngViet) << QString::fromUtf16(u"◊ play▪anhviet");
+  QTest::newRow("editable") << int(GroupId::Editable) << "Nguidngtnhp1" << "TntComboBox2" << QString::fromUtf16(u"từ")
+                            << int(PaneId::UserEdit) << QString::fromUtf16(u"◊ từ▪edit");
+}
+
+void LookupTest::wordsFromOutsideGoThroughTheGroupsMainInput() {
+  QFETCH(int, group);
+  QFETCH(QString, menuItem);
+  QFETCH(QString, input);
+  QFETCH(QString, word);
+  QFETCH(int, pane);
+  QFETCH(QString, entry);
+  WindowFixture fixture;
+  fixture.ClickMenuItem(menuItem.toStdString());
+  fixture.window().lookup().LookUpWord(static_cast<GroupId>(group), word.toStdU16String());
+  QCOMPARE(fixture.Input(input.toStdString())->currentText(), word);
+  QTRY_COMPARE(fixture.ViewText(static_cast<PaneId>(pane)), entry);
+  // The same word again is looked up again: a view emptied since shows it anew.
+  fixture.form().Controls(static_cast<PaneId>(pane)).view->ClearEntry();
+  fixture.window().lookup().LookUpWord(static_cast<GroupId>(group), word.toStdU16String());
+  QTRY_COMPARE(fixture.ViewText(static_cast<PaneId>(pane)), entry);
 }
 
 void LookupTest::typingFindsHeadwordsInAnyLetterCase() {

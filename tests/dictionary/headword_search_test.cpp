@@ -6,6 +6,7 @@
 
 #include "dictionary/exact_index.h"
 #include "dictionary/headword_compare.h"
+#include "dictionary/loaded_dictionary.h"
 #include "dictionary/locate.h"
 
 namespace lexorin {
@@ -103,6 +104,24 @@ TEST(ExactMatchIndex, FindsTheFirstEqualItemIgnoringCase) {
   EXPECT_FALSE(index.Find(u"boo").has_value());
   EXPECT_FALSE(index.Find(u"books").has_value());
   EXPECT_FALSE(ExactMatchIndex(HeadwordList()).Find(u"a").has_value());
+}
+
+TEST(ExactMatchIndex, ADictionaryAnswersAlikeBeforeAndAfterItsIndexIsBuilt) {
+  // Until a worker has built the index, a keystroke's look-up scans the list
+  // instead of waiting for the build: both must give the same answers.
+  const auto dictionary = LoadedDictionary::FromParts(
+      ListOf({u"zebra", u"Book", u"apple", u"book", u"BOOK", u"Đọc", u""}), NumberLines(), NumberLines(),
+      DictionaryPaths{}, EntryFileMode::ReopenPerRead);
+  const std::u16string_view queries[] = {u"book", u"BoOk", u"đọc", u"ZEBRA", u"", u"boo", u"books"};
+  std::vector<std::optional<size_t>> scanned;
+  for (const auto query : queries) scanned.push_back(dictionary->Find(query));
+  const ExactMatchIndex& index = dictionary->exactIndex();
+  for (size_t i = 0; i < std::size(queries); ++i) {
+    EXPECT_EQ(dictionary->Find(queries[i]), scanned[i]) << i;
+    EXPECT_EQ(index.Find(queries[i]), scanned[i]) << i;
+  }
+  EXPECT_EQ(scanned[0], std::optional<size_t>(1));
+  EXPECT_FALSE(scanned[5].has_value());
 }
 
 }  // namespace
