@@ -35,16 +35,8 @@ constexpr GroupInfo kGroups[kGroupCount] = {
     {GroupId::Editable, kEditablePanes, "Tunhap"},
 };
 
-constexpr bool TablesFollowIdOrder() {
-  for (size_t i = 0; i < kPaneCount; ++i) {
-    if (kPanes[i].id != static_cast<PaneId>(i)) return false;
-  }
-  for (size_t i = 0; i < kGroupCount; ++i) {
-    if (kGroups[i].id != static_cast<GroupId>(i)) return false;
-  }
-  return true;
-}
-static_assert(TablesFollowIdOrder());
+static_assert(RowsFollowIdOrder(kPanes, &PaneInfo::id));
+static_assert(RowsFollowIdOrder(kGroups, &GroupInfo::id));
 
 }  // namespace
 

@@ -35,6 +35,16 @@ struct GroupInfo {
   std::string_view savedName;
 };
 
+// Whether row i of a table keyed by an id (PaneId, GroupId, a row number)
+// holds id i: such tables are indexed by their ids.
+template <class Row, class Id, size_t N>
+constexpr bool RowsFollowIdOrder(const Row (&rows)[N], Id Row::*id) {
+  for (size_t i = 0; i < N; ++i) {
+    if (rows[i].*id != static_cast<Id>(i)) return false;
+  }
+  return true;
+}
+
 std::span<const PaneInfo, kPaneCount> Panes();
 std::span<const GroupInfo, kGroupCount> Groups();
 

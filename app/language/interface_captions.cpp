@@ -1,6 +1,7 @@
 #include "app/language/interface_captions.h"
 
 #include "capture/capture_modes.h"
+#include "dictionary/catalogue.h"
 
 namespace lexorin {
 namespace {
@@ -98,13 +99,7 @@ constexpr CaptionRow kRows[kCaptionRowCount] = {
     {66, TopItem, item::Phienban1, kVersionVietnamese, kVersionEnglish, "", ""},
 };
 
-constexpr bool RowsAreNumberedInOrder() {
-  for (size_t i = 0; i < kCaptionRowCount; ++i) {
-    if (kRows[i].row != static_cast<int>(i)) return false;
-  }
-  return true;
-}
-static_assert(RowsAreNumberedInOrder());
+static_assert(RowsFollowIdOrder(kRows, &CaptionRow::row));
 
 }  // namespace
 

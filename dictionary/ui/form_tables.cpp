@@ -43,16 +43,8 @@ constexpr SingleDictionary kSingles[6] = {
     {item::miKoreanVietnameseDictionary, "btnKoreanVietnameseDictionary", "Korean - Vietnamese Dictionary", "HanViet"},
 };
 
-constexpr bool TablesFollowIdOrder() {
-  for (size_t i = 0; i < kPaneCount; ++i) {
-    if (kPanes[i].pane != static_cast<PaneId>(i)) return false;
-  }
-  for (size_t i = 0; i < kGroupCount; ++i) {
-    if (kGroups[i].group != static_cast<GroupId>(i)) return false;
-  }
-  return true;
-}
-static_assert(TablesFollowIdOrder());
+static_assert(RowsFollowIdOrder(kPanes, &PaneWidgets::pane));
+static_assert(RowsFollowIdOrder(kGroups, &GroupWidgets::group));
 
 }  // namespace
 

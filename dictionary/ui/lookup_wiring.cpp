@@ -65,13 +65,7 @@ constexpr ClearTarget kClearRight[] = {
     {G::French, VietViet, false},
 };
 
-constexpr bool WordListsFollowPaneOrder() {
-  for (size_t i = 0; i < kPaneCount; ++i) {
-    if (kWordLists[i].pane != static_cast<PaneId>(i)) return false;
-  }
-  return true;
-}
-static_assert(WordListsFollowPaneOrder());
+static_assert(RowsFollowIdOrder(kWordLists, &WordListWiring::pane));
 
 }  // namespace
 
