@@ -8,7 +8,8 @@
 
 namespace lexorin::speech {
 
-PcmQueue::PcmQueue() { open(QIODevice::ReadOnly); }
+// Unbuffered: what the sink has not pulled stays here, where Clear() reaches it.
+PcmQueue::PcmQueue() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
 void PcmQueue::Append(std::span<const int16_t> samples) {
   std::lock_guard lock(mutex_);
