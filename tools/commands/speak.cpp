@@ -1,15 +1,16 @@
 // lexorin speak: says a text with one of the speech modes, or writes it to
 // a WAV file.
+#include <dlfcn.h>
+
 #include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "speech/espeak_engine.h"
 #include "speech/voice_choice.h"
 #include "speech/wav.h"
 #include "tools/cli.h"
-#ifdef LEXORIN_SOUND_OUT
-#include "speech/ui/play_and_wait.h"
-#endif
 
 namespace lexorin::cli {
 namespace {
@@ -45,6 +46,29 @@ std::string JoinedText(const std::vector<std::string>& words) {
   return text;
 }
 
+// Plays through the module beside the program (built with the Qt programs),
+// so that the other commands never load Qt.
+int PlayThroughSoundCard(int mode, const std::string& text) {
+  std::error_code error;
+  const auto module = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "lexorin_sound_out.so";
+  void* handle = error ? nullptr : dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  using Play = int (*)(int, const char*, size_t);
+  const auto play = handle ? reinterpret_cast<Play>(dlsym(handle, "lexorin_play_and_wait")) : nullptr;
+  if (!play) {
+    std::cerr << "lexorin speak: this build has no sound output (" << module.string()
+              << "); write the sound with --wav FILE\n";
+    return kUsageError;
+  }
+  // The module's answers: 0 played, 1 no sound device, 2 no speech engine.
+  switch (play(mode, text.data(), text.size())) {
+    case 0: return kSuccess;
+    case 1:
+      std::cerr << "lexorin speak: no sound output device; nothing was played (--wav FILE writes the sound)\n";
+      return kSuccess;
+    default: return kDataError;
+  }
+}
+
 int RunSpeak(CommandContext& context) {
   const Arguments args(context.args, {}, {"--mode", "--voice", "--wav"});
   if (args.Positional().empty()) throw UsageError("give the TEXT to speak");
@@ -52,35 +76,24 @@ int RunSpeak(CommandContext& context) {
   const auto wavFile = args.Value("--wav");
 
   speech::SampleRecorder recorder;
-  speech::EspeakEngine engine(recorder);
-  if (!engine.Available()) {
+  auto engine = std::make_unique<speech::EspeakEngine>(recorder);
+  if (!engine->Available()) {
     std::cerr << "lexorin speak: the speech engine (espeak-ng) could not start: is espeak-ng-data installed?\n";
     return kDataError;
   }
-  const int mode = ChooseMode(args, engine.Voices());
+  const int mode = ChooseMode(args, engine->Voices());
 
   if (wavFile) {
-    engine.Speak(mode, text);
-    engine.WaitUntilSynthesised();
-    if (!speech::WriteWavFile(*wavFile, engine.SampleRate(), recorder.samples())) {
+    engine->Speak(mode, text);
+    engine->WaitUntilSynthesised();
+    if (!speech::WriteWavFile(*wavFile, engine->SampleRate(), recorder.samples())) {
       std::cerr << "lexorin speak: cannot write " << *wavFile << "\n";
       return kDataError;
     }
     return kSuccess;
   }
-#ifdef LEXORIN_SOUND_OUT
-  switch (speech::PlayAndWait(mode, text)) {
-    case speech::PlayResult::Played: return kSuccess;
-    case speech::PlayResult::NoSoundDevice:
-      std::cerr << "lexorin speak: no sound output device; nothing was played (--wav FILE writes the sound)\n";
-      return kSuccess;
-    case speech::PlayResult::NoEngine: return kDataError;
-  }
-  return kSuccess;
-#else
-  std::cerr << "lexorin speak: this build has no sound output; write the sound with --wav FILE\n";
-  return kUsageError;
-#endif
+  engine.reset();  // the module speaks with an engine of its own
+  return PlayThroughSoundCard(mode, text);
 }
 
 const CommandRegistration kSpeak{"speak", "speak [--mode N | --voice LANG] [--wav FILE] TEXT", &RunSpeak};
