@@ -147,7 +147,7 @@ TEST(EspeakEngine, ANewUtteranceReplacesTheCurrentOne) {
   // The recorder holds "hello" alone: nothing of the long text is left. (Two
   // syntheses of one text differ by a few milliseconds: espeak-ng varies.)
   EXPECT_NEAR(static_cast<double>(output.recorder.sampleCount()), static_cast<double>(alone.size()),
-              alone.size() * 0.25);
+              static_cast<double>(alone.size()) * 0.25);
 }
 
 TEST(EspeakEngine, NothingToSay) {
