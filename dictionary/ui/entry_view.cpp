@@ -1,4 +1,5 @@
 #include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/qt_text.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -37,7 +38,7 @@ void EntryView::ApplyBatch(const RunBatch& batch) {
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     for (const RenderedRun& run : batch.runs) {
-      cursor.insertText(QString::fromUtf16(run.text.data(), static_cast<qsizetype>(run.text.size())),
+      cursor.insertText(Q(run.text),
                         FormatOf(run.format, palette()));
     }
     cursor.endEditBlock();

@@ -1,4 +1,5 @@
 #include "dictionary/ui/headword_list_model.h"
+#include "dictionary/ui/qt_text.h"
 
 #include <limits>
 
@@ -23,7 +24,7 @@ QVariant HeadwordListModel::data(const QModelIndex& index, int role) const {
 
 QString HeadwordListModel::HeadwordAt(size_t row) const {
   const std::u16string_view word = dictionary_->headwords()[row];
-  return QString::fromUtf16(word.data(), static_cast<qsizetype>(word.size()));
+  return Q(word);
 }
 
 }  // namespace lexorin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell/dictionary_window.h"
+#include "dictionary/ui/qt_text.h"
 #include "app/form/main_form.h"
 #include "dictionary/catalogue.h"
 #include "tests/support/temp_dir.h"
@@ -33,7 +34,7 @@ class RecordingMessages final : public MessageService {
 class RecordingSpeech final : public SpeechOutput {
  public:
   void SpeakForGroup(GroupId group, std::u16string_view text) override {
-    spoken.emplace_back(group, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    spoken.emplace_back(group, Q(text));
   }
   std::vector<std::pair<GroupId, QString>> spoken;
 };

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "dictionary/ui/catalogue_controller.h"
+#include "dictionary/ui/qt_text.h"
 #include "dictionary/ui/form_tables.h"
 #include "dictionary/group_marks.h"
 #include "dictionary/ui/headword_list_model.h"
@@ -29,7 +30,6 @@ namespace lexorin::test {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 class RecordingDocuments final : public DocumentOpener {
  public:

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "dictionary/ui/entry_view.h"
+#include "dictionary/ui/qt_text.h"
 #include "dictionary/ui/word_list_view.h"
 #include "tests/app/window_fixture.h"
 
@@ -15,7 +16,6 @@ namespace lexorin::test {
 
 namespace {
 
-QString Q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The view shows the entry of `headword` from the pane's own dictionary
 // (every entry of the fixture names its headword and dictionary).
