@@ -1,0 +1,69 @@
+#include "userdict/index_set.h"
+
+#include <array>
+
+namespace lexorin {
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+std::array<const std::filesystem::path*, 3> IndexFiles(const DictionaryPaths& paths) {
+  return {&paths.headwords, &paths.offsets, &paths.lengths};
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+}  // namespace
+
+std::filesystem::path NewIndexName(const std::filesystem::path& indexFile) { return indexFile.string() + ".new"; }
+
+std::filesystem::path CommitRecordName(const DictionaryPaths& paths) {
+  return std::filesystem::path(paths.headwords).replace_extension(".commit");
+}
+
+void CommitIndexSet(const DictionaryPaths& paths, const IndexSetBytes& bytes, FileSteps& steps) {
+  const std::filesystem::path folder = FolderOf(paths.headwords);
+  const std::array<const std::string*, 3> contents = {&bytes.headwords, &bytes.offsets, &bytes.lengths};
+  const auto files = IndexFiles(paths);
+  for (size_t k = 0; k < files.size(); ++k) steps.WriteNewFile(NewIndexName(*files[k]), *contents[k]);
+  // The new names must be on the disk before the record that points at them.
+  steps.FlushFolder(folder);
+  steps.WriteNewFile(CommitRecordName(paths), "index set committed\n");
+  steps.FlushFolder(folder);
+  for (const auto* file : files) steps.Rename(NewIndexName(*file), *file);
+  steps.FlushFolder(folder);
+  steps.Remove(CommitRecordName(paths));
+  steps.FlushFolder(folder);
+}
+
+IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps) {
+  const std::filesystem::path folder = FolderOf(paths.headwords);
+  const auto files = IndexFiles(paths);
+  if (Exists(CommitRecordName(paths))) {
+    // Every new file that is still there has not been renamed yet.
+    for (const auto* file : files) {
+      if (Exists(NewIndexName(*file))) steps.Rename(NewIndexName(*file), *file);
+    }
+    steps.FlushFolder(folder);
+    steps.Remove(CommitRecordName(paths));
+    steps.FlushFolder(folder);
+    return IndexSetRecovery::Finished;
+  }
+  bool removed = false;
+  for (const auto* file : files) {
+    if (Exists(NewIndexName(*file))) {
+      steps.Remove(NewIndexName(*file));
+      removed = true;
+    }
+  }
+  if (!removed) return IndexSetRecovery::NothingToDo;
+  steps.FlushFolder(folder);
+  return IndexSetRecovery::RolledBack;
+}
+
+}  // namespace lexorin
