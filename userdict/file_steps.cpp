@@ -16,6 +16,10 @@ namespace {
 
 }  // namespace
 
+OpenFile::~OpenFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 void FileSteps::Announce(std::string_view operation, const std::filesystem::path& path) {
   if (options_.beforeOperation) options_.beforeOperation(std::string(operation) + " " + path.filename().string());
 }
@@ -27,18 +31,11 @@ int FileSteps::OpenOrCreate(const std::filesystem::path& path) {
   return fd;
 }
 
-void FileSteps::WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+int FileSteps::Create(const std::filesystem::path& path) {
   Announce("create", path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) Fail(path);
-  try {
-    WriteAt(fd, path, bytes, 0);
-    Flush(fd, path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0) Fail(path);
+  return fd;
 }
 
 void FileSteps::WriteAt(int fd, const std::filesystem::path& path, std::string_view bytes, int64_t offset) {

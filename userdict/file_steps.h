@@ -17,6 +17,19 @@ struct WriterOptions {
   std::function<void(std::string_view operation)> beforeOperation;
 };
 
+// A descriptor closed when it goes out of scope.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile();
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 // The single file operations the writer is made of, each announced to the
 // fault hook first. Failures throw DataFileError naming the file.
 class FileSteps {
@@ -26,8 +39,8 @@ class FileSteps {
   // Opens `path` for writing, creating it empty when missing; returns the
   // descriptor.
   int OpenOrCreate(const std::filesystem::path& path);
-  // Creates or truncates `path`, writes `bytes`, flushes and closes it.
-  void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+  // Creates or truncates `path` for writing; returns the descriptor.
+  int Create(const std::filesystem::path& path);
   // Writes `bytes` at `offset` of an open file, all of them or throws.
   void WriteAt(int fd, const std::filesystem::path& path, std::string_view bytes, int64_t offset);
   // Flushes an open file to the disk.

@@ -1,6 +1,8 @@
 #include "userdict/index_set.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace lexorin {
 namespace {
@@ -30,15 +32,29 @@ void CommitIndexSet(const DictionaryPaths& paths, const IndexSetBytes& bytes, Fi
   const std::filesystem::path folder = FolderOf(paths.headwords);
   const std::array<const std::string*, 3> contents = {&bytes.headwords, &bytes.offsets, &bytes.lengths};
   const auto files = IndexFiles(paths);
-  for (size_t k = 0; k < files.size(); ++k) steps.WriteNewFile(NewIndexName(*files[k]), *contents[k]);
+  {
+    // All three are written before the first flush, so the disk can take
+    // them together.
+    std::vector<std::unique_ptr<OpenFile>> written;
+    for (size_t k = 0; k < files.size(); ++k) {
+      written.push_back(std::make_unique<OpenFile>(steps.Create(NewIndexName(*files[k]))));
+      steps.WriteAt(written.back()->fd(), NewIndexName(*files[k]), *contents[k], 0);
+    }
+    for (size_t k = 0; k < files.size(); ++k) steps.Flush(written[k]->fd(), NewIndexName(*files[k]));
+  }
   // The new names must be on the disk before the record that points at them.
   steps.FlushFolder(folder);
-  steps.WriteNewFile(CommitRecordName(paths), "index set committed\n");
+  // The record's existence is the commit; its content is only for people.
+  {
+    const OpenFile record(steps.Create(CommitRecordName(paths)));
+    steps.WriteAt(record.fd(), CommitRecordName(paths), "index set committed\n", 0);
+  }
   steps.FlushFolder(folder);
   for (const auto* file : files) steps.Rename(NewIndexName(*file), *file);
+  // The renames must be on the disk before the record goes. Its removal
+  // need not be: a record found with no new files beside it is only removed.
   steps.FlushFolder(folder);
   steps.Remove(CommitRecordName(paths));
-  steps.FlushFolder(folder);
 }
 
 IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps) {
@@ -51,7 +67,6 @@ IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps)
     }
     steps.FlushFolder(folder);
     steps.Remove(CommitRecordName(paths));
-    steps.FlushFolder(folder);
     return IndexSetRecovery::Finished;
   }
   bool removed = false;
@@ -61,9 +76,9 @@ IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps)
       removed = true;
     }
   }
-  if (!removed) return IndexSetRecovery::NothingToDo;
-  steps.FlushFolder(folder);
-  return IndexSetRecovery::RolledBack;
+  // The removals need not reach the disk: files that come back are removed
+  // again.
+  return removed ? IndexSetRecovery::RolledBack : IndexSetRecovery::NothingToDo;
 }
 
 }  // namespace lexorin

@@ -322,17 +322,19 @@ TEST(EditCrash, EachStepIsOnTheDiskBeforeTheStepThatReliesOnIt) {
     EditSession session(paths, options);
     ASSERT_EQ(session.SaveWord(*session.Load(), u"c", u"body", 0).status, EditStatus::Done);
   }
-  const std::string folder = dir.path().filename().string();
+  const std::string flushFolder = "flush folder " + dir.path().filename().string();
   const std::vector<std::string> expected = {
-      "open edit.dict",          "write edit.dict",           "flush edit.dict",
-      "create edit.index1.new",  "write edit.index1.new",     "flush edit.index1.new",
-      "create edit.index2.new",  "write edit.index2.new",     "flush edit.index2.new",
-      "create edit.index3.new",  "write edit.index3.new",     "flush edit.index3.new",
-      "flush folder " + folder,  "create edit.commit",        "write edit.commit",
-      "flush edit.commit",       "flush folder " + folder,    "rename edit.index1.new",
-      "rename edit.index2.new",  "rename edit.index3.new",    "flush folder " + folder,
-      "remove edit.commit",      "flush folder " + folder,
-  };
+      // The entry is on the disk before any index file changes.
+      "open edit.dict", "write edit.dict", "flush edit.dict",
+      // The new index files and their names, before the record.
+      "create edit.index1.new", "write edit.index1.new", "create edit.index2.new", "write edit.index2.new",
+      "create edit.index3.new", "write edit.index3.new", "flush edit.index1.new", "flush edit.index2.new",
+      "flush edit.index3.new", flushFolder,
+      // The record, before the renames.
+      "create edit.commit", "write edit.commit", flushFolder,
+      // The renames, before the record goes.
+      "rename edit.index1.new", "rename edit.index2.new", "rename edit.index3.new", flushFolder,
+      "remove edit.commit"};
   EXPECT_EQ(log, expected);
 }
 
