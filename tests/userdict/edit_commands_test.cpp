@@ -1,6 +1,8 @@
 // Save word and Delete word on the editable dictionary's files.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +240,61 @@ TEST_F(EditableDictionary, OtherRefusalsLeaveTheFilesAsTheyWere) {
   EXPECT_EQ(Save(u"c", u"body", 0).status, EditStatus::ListsDiffer);
   EXPECT_EQ(Delete(0).status, EditStatus::ListsDiffer);
   EXPECT_EQ(AllFileBytes(paths_), damaged);
+}
+
+TEST_F(EditableDictionary, TheLargestOffsetIsTheLastOneWritten) {
+  Make({u"b"});
+  // A sparse entry file of 2^31 - 1 bytes takes no disk space.
+  std::filesystem::resize_file(paths_.entries, 2147483647);
+  const EditOutcome last = Save(u"c", u"body", 0);
+  ASSERT_EQ(last.status, EditStatus::Done);
+  EXPECT_EQ(FileBytes(paths_.offsets), "A\r\nB/////\r\n");
+  EXPECT_EQ(Load()->ReadEntryAt(1).text, SavedText(u"c", u"body"));
+
+  const auto size = std::filesystem::file_size(paths_.entries);
+  const std::vector<std::string> index = {FileBytes(paths_.headwords), FileBytes(paths_.offsets),
+                                          FileBytes(paths_.lengths)};
+  EXPECT_EQ(Save(u"d", u"body", 1).status, EditStatus::DictionaryFull);
+  EXPECT_EQ(std::filesystem::file_size(paths_.entries), size);
+  EXPECT_EQ((std::vector<std::string>{FileBytes(paths_.headwords), FileBytes(paths_.offsets),
+                                      FileBytes(paths_.lengths)}),
+            index);
+}
+
+TEST_F(EditableDictionary, AFailedWriteLeavesTheDictionaryAsItWas) {
+  // Long headwords and short bodies: the headword file is far larger than
+  // the entry file.
+  std::vector<DictionaryEntry> entries;
+  for (int i = 1000; i < 1200; ++i) {
+    entries.push_back({std::u16string(100, u'w') + Utf8ToUtf16(std::to_string(i)), std::to_string(i)});
+  }
+  WriteDictionary(paths_, entries);
+  const std::vector<ShownEntry> before = ShownEntries(*Load());
+  const auto files = AllFileBytes(paths_);
+  ASSERT_LT(files[3].size(), 10000u);
+  ASSERT_GT(files[0].size(), 20000u);
+  // A file size limit makes the write that passes it fail: first the entry
+  // itself (the part written is cut off again), then, with a short entry,
+  // the new headword file (the entry stays behind, unreferenced).
+  const std::pair<std::u16string, bool> cases[] = {{std::u16string(20000, u'x'), true}, {u"short", false}};
+  for (const auto& [body, entryFileKept] : cases) {
+    const pid_t child = fork();
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{10000, 10000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(static_cast<int>(Save(u"new", body, 0).status));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(static_cast<EditStatus>(WEXITSTATUS(status)), EditStatus::FileError);
+    const auto after = AllFileBytes(paths_);
+    EXPECT_TRUE(std::equal(files.begin(), files.begin() + 3, after.begin())) << "an index file changed";
+    EXPECT_EQ(after[3] == files[3], entryFileKept);
+    EXPECT_EQ(ShownEntries(*Load()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 4);
+  }
 }
 
 TEST_F(EditableDictionary, MissingFilesAreCreated) {
