@@ -296,19 +296,22 @@ TEST(EditCrash, KilledAtRandomInstantsManyTimesTheDictionaryIsBeforeOrAfterEachC
   // Up to the time of the child's start and about two commands.
   std::uniform_int_distribution<int64_t> delay(0, std::max<int64_t>(twelve.count() / 6, 200));
 
+  // Up to 500 kills in about four seconds; on a slow machine the run goes
+  // on until 20 kills have cut a command off in the middle.
   size_t kills = 0;
   size_t interrupted = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-  for (uint32_t seed = 1; kills < 500 && std::chrono::steady_clock::now() < deadline; ++seed) {
+  const auto now = [] { return std::chrono::steady_clock::now(); };
+  const auto deadline = now() + std::chrono::seconds(4);
+  const auto hardDeadline = now() + std::chrono::seconds(60);
+  for (uint32_t seed = 1; kills < 500 && (now() < deadline || interrupted < 20) && now() < hardDeadline; ++seed) {
     const SeriesRun run = RunSeriesChild(paths, seed, 1000, std::chrono::microseconds(delay(timing)));
     if (run.killed) ++kills;
     if (check(seed, run)) ++interrupted;
     if (HasFailure()) break;
   }
-  std::printf("12 commands in %lld us; ", static_cast<long long>(twelve.count()));
-  std::printf("%zu kills, %zu in the middle of a command, %zu entries at the end\n", kills, interrupted, state.size());
-  EXPECT_GE(kills, 100u);
-  EXPECT_GT(interrupted, 0u);
+  std::printf("12 commands in %lld us; %zu kills, %zu in the middle of a command, %zu entries at the end\n",
+              static_cast<long long>(twelve.count()), kills, interrupted, state.size());
+  EXPECT_GE(interrupted, 20u);
 }
 
 TEST(EditCrash, EachStepIsOnTheDiskBeforeTheStepThatReliesOnIt) {
