@@ -51,10 +51,12 @@ void CommitIndexSet(const DictionaryPaths& paths, const IndexSetBytes& bytes, Fi
   }
   steps.FlushFolder(folder);
   for (const auto* file : files) steps.Rename(NewIndexName(*file), *file);
-  // The renames must be on the disk before the record goes. Its removal
-  // need not be: a record found with no new files beside it is only removed.
+  // The renames must be on the disk before the record goes, and the record
+  // must be gone from the disk before the next command writes new files: a
+  // record that came back beside them would commit files never committed.
   steps.FlushFolder(folder);
   steps.Remove(CommitRecordName(paths));
+  steps.FlushFolder(folder);
 }
 
 IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps) {
@@ -67,6 +69,7 @@ IndexSetRecovery RecoverIndexSet(const DictionaryPaths& paths, FileSteps& steps)
     }
     steps.FlushFolder(folder);
     steps.Remove(CommitRecordName(paths));
+    steps.FlushFolder(folder);
     return IndexSetRecovery::Finished;
   }
   bool removed = false;

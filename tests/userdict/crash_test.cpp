@@ -337,7 +337,8 @@ TEST(EditCrash, EachStepIsOnTheDiskBeforeTheStepThatReliesOnIt) {
       "create edit.commit", "write edit.commit", flushFolder,
       // The renames, before the record goes.
       "rename edit.index1.new", "rename edit.index2.new", "rename edit.index3.new", flushFolder,
-      "remove edit.commit"};
+      // The record gone, before any later command writes new files.
+      "remove edit.commit", flushFolder};
   EXPECT_EQ(log, expected);
 }
 
