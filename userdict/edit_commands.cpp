@@ -1,7 +1,6 @@
 #include "userdict/edit_commands.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <limits>
 
@@ -60,37 +59,34 @@ EditOutcome CommitLists(const LoadedDictionary& current, HeadwordList headwords,
 }
 
 // Appends the entry to the entry file and flushes it; returns its offset.
-// A failed append is cut off again, so no partial entry stays behind.
 std::optional<int64_t> AppendEntry(const std::filesystem::path& path, std::string_view entry, FileSteps& steps,
                                    EditOutcome& refusal) {
-  int fd = -1;
-  int64_t offset = 0;
   try {
-    fd = steps.OpenOrCreate(path);
+    const OpenFile file(steps.OpenOrCreate(path));
     struct stat status {};
-    if (::fstat(fd, &status) != 0) throw DataFileError(path, "cannot read the file size");
-    offset = status.st_size;
+    if (::fstat(file.fd(), &status) != 0) throw DataFileError(path, "cannot read the file size");
+    const int64_t offset = status.st_size;
     if (offset > std::numeric_limits<int32_t>::max()) {
-      ::close(fd);
       refusal = Refused(EditStatus::DictionaryFull);
       return std::nullopt;
     }
-    steps.WriteAt(fd, path, entry, offset);
-    steps.Flush(fd, path);
-  } catch (const DataFileError& error) {
-    if (fd >= 0) {
+    try {
+      steps.WriteAt(file.fd(), path, entry, offset);
+      steps.Flush(file.fd(), path);
+    } catch (const DataFileError&) {
+      // A part written is cut off again (bytes past the last indexed entry
+      // are never read, so a failure here does no harm).
       try {
-        steps.Truncate(fd, path, offset);
+        steps.Truncate(file.fd(), path, offset);
       } catch (const DataFileError&) {
-        // Bytes past the last indexed entry are never read.
       }
-      ::close(fd);
+      throw;
     }
+    return offset;
+  } catch (const DataFileError& error) {
     refusal = Refused(EditStatus::FileError, error.what());
     return std::nullopt;
   }
-  ::close(fd);
-  return offset;
 }
 
 }  // namespace
