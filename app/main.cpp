@@ -15,6 +15,8 @@
 #include "app/shell/x11_keyboard_layout.h"
 
 int main(int argc, char** argv) {
+  // Counted before Qt takes its own options (-platform, -style) out of them.
+  const bool argumentsGiven = argc > 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Lexorin");
   QApplication::setWindowIcon(lexorin::MakeProgramIcon());
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
     lexorin::SystemTrayIcon tray;
     lexorin::DictionaryWindow window({programFolder.toStdString(), &messages, nullptr, nullptr, keyboard.get(),
                                       &settings, &documents, &tray});
-    lexorin::StartDictionaryWindow(window, argc > 1 ? lexorin::StartMode::Hidden : lexorin::StartMode::Shown);
+    lexorin::StartDictionaryWindow(window, argumentsGiven ? lexorin::StartMode::Hidden : lexorin::StartMode::Shown);
     return QApplication::exec();
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, "Lexorin", QString::fromUtf8(error.what()));

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "app/form/splitter_edge.h"
 #include "app/form/start_picture.h"
 #include "app/language/interface_captions.h"
 #include "dictionary/ui/entry_view.h"
@@ -29,9 +30,17 @@
 namespace lexorin {
 namespace {
 
-// The design's window size and splitter positions.
+// The design's window position, size, minimum size and splitter positions,
+// and its font: Verdana 10 in the design, DejaVu Sans here, the nearest
+// installed sans face (the same wide, open letters and large x-height).
+constexpr int kFormLeft = 309;
+constexpr int kFormTop = 179;
 constexpr int kFormWidth = 740;
 constexpr int kFormHeight = 510;
+constexpr int kMinimumWidth = 560;
+constexpr int kMinimumHeight = 360;
+constexpr char kDesignFont[] = "DejaVu Sans";
+constexpr int kDesignFontPoints = 10;
 constexpr int kLowerPaneSplitterTop = 250;
 constexpr int kRightColumnSplitterLeft = 522;
 constexpr int kWordListWidth = 150;
@@ -56,6 +65,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   auto* central = new QWidget(this);
   cover_ = new QStackedLayout(central);
   pages_ = BuildPages();
+  pages_->setFont(QFont(kDesignFont, kDesignFontPoints));
   wellcome_ = BuildStartPicture();
   cover_->addWidget(pages_);
   cover_->addWidget(wellcome_);
@@ -66,7 +76,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   wordHandOver_->setObjectName("TntEdit4");
   wordHandOver_->hide();
 
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   resize(kFormWidth, kFormHeight);
+  move(kFormLeft, kFormTop);
 }
 
 MainForm::~MainForm() = default;
@@ -175,8 +187,10 @@ QWidget* MainForm::BuildGroupPanel(const GroupWidgets& group) {
   leftLayout->addWidget(lowerPane);
   rightColumn->addWidget(leftPanel);
   rightColumn->addWidget(BuildPane(panes[2]));
-  lowerPane->setSizes({kLowerPaneSplitterTop, kFormHeight - kLowerPaneSplitterTop});
-  rightColumn->setSizes({kRightColumnSplitterLeft, kFormWidth - kRightColumnSplitterLeft});
+  // Edges set before the first show wait for it: a splitter laid out later
+  // would scale sizes set now away from the design's edges.
+  SetSplitterEdge(*lowerPane, kLowerPaneSplitterTop);
+  SetSplitterEdge(*rightColumn, kRightColumnSplitterLeft);
   layout->addWidget(rightColumn);
   return panel;
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "app/form/main_form.h"
+#include "app/form/on_screen.h"
 #include "capture/capture_modes.h"
 #include "dictionary/ui/catalogue_controller.h"
 #include "dictionary/ui/commands.h"
@@ -55,6 +56,7 @@ void LifeCycleController::FormCreate() {
   trayIconShown_ = services_.tray.Add(form_);
   EnsureCurrentVersion(services_.store);
   RestoreSettings(services_.store, live_);
+  KeepOnScreen(form_);
   RestorePath();
   ShowHelpAtStart();
   services_.store.Save();
@@ -136,6 +138,13 @@ void LifeCycleController::ActivateSavedGroup() {
   if (store.KeyExists(kDicActiveKey)) saved = store.ReadText(kDicActiveKey, kDicActiveValue);
   const GroupId group = GroupToActivateAtStart(saved);
   form_.Item(WidgetsOf(group).menuItem).trigger();
+  // A group that cannot load (its files gone since the last run) has said
+  // so; the window then shows the first group that loads, never an empty
+  // page with no group checked.
+  for (const GroupWidgets& fallback : GroupWidgetTable()) {
+    if (ActiveGroup(MarksOf(form_))) return;
+    if (fallback.group != group && fallback.source == GroupSource::BuiltIn) form_.Item(fallback.menuItem).trigger();
+  }
 }
 
 }  // namespace lexorin

@@ -49,6 +49,13 @@ void CatalogueController::ActivateGroup(GroupId id) {
     case GroupSource::Configured: ActivateSelectable(group); break;
     case GroupSource::Editable: ActivateEditable(group); break;
   }
+  FocusShownGroup();
+}
+
+void CatalogueController::FocusShownGroup() {
+  // Keys typed next go to the box the user sees, never to a hidden one.
+  const GroupId shown = form_.GroupPanelInFront();
+  form_.Controls(Group(shown).panes.front()).input->setFocus();
 }
 
 void CatalogueController::TakeLoaded(const GroupWidgets& group,
@@ -81,7 +88,6 @@ void CatalogueController::ActivateBuiltInGroup(const GroupWidgets& group) {
     form_.SendStartPictureToBack();
   }
   ShowLoadedGroup(group);
-  form_.Controls(panes[0]).input->setFocus();
   SetMarks(form_, MarksFor(group.group));
 }
 
@@ -124,6 +130,7 @@ bool CatalogueController::LoadSelectableDictionary() {
 void CatalogueController::ActivateSingleDictionary(const SingleDictionary& single) {
   selectablePaths_ = SelectablePaths::ForDataBase(single.base);
   LoadSelectableDictionary();
+  FocusShownGroup();
 }
 
 void CatalogueController::ActivateEditable(const GroupWidgets& group) {

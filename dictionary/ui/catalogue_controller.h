@@ -47,6 +47,7 @@ class CatalogueController : public QObject {
   void TakeLoaded(const GroupWidgets& group, std::span<const std::shared_ptr<const LoadedDictionary>> loaded);
   void ShowLoadedGroup(const GroupWidgets& group);
   void RestoreTabAfterFailure(GroupId failed);
+  void FocusShownGroup();
 
   FormParts& form_;
   MessageBoxes& messages_;

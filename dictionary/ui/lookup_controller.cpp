@@ -1,6 +1,7 @@
 #include "dictionary/ui/lookup_controller.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +27,10 @@ constexpr ItemCommand<LookupController> kCommands[] = {
     {item::HpnhpVitNga1, &LookupController::HpnhpVitNga1Click},
 };
 
+// Letters with their marks composed, as headword files write them: "sách"
+// typed or pasted as s, a, U+0301, c, h finds "sách".
+QString Composed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
 void HideIfVisible(QWidget* widget) {
   if (widget && widget->isVisible()) widget->hide();
 }
@@ -47,8 +52,10 @@ LookupController::LookupController(FormParts& form, RenderController& render, Ba
   }
   for (const ResultListWiring& wiring : ResultListWirings()) {
     if (!wiring.clickable) continue;
-    connect(form_.Controls(wiring.pane).resultList, &QListWidget::itemClicked, this,
-            [this, &wiring](QListWidgetItem* item) { ResultListClicked(wiring, item); });
+    QListWidget* list = form_.Controls(wiring.pane).resultList;
+    connect(list, &QListWidget::itemClicked, this, [this, &wiring](QListWidgetItem* item) { ResultListClicked(wiring, item); });
+    resultWirings_[list] = &wiring;
+    list->installEventFilter(this);
   }
   EnableCheckItems(form_, kOptionItems);
   BindCommands<LookupController>(form_, *this, kCommands);
@@ -56,11 +63,12 @@ LookupController::LookupController(FormParts& form, RenderController& render, Ba
 
 void LookupController::LookUpWord(GroupId group, std::u16string_view word) {
   QComboBox* input = form_.Controls(MainInputWiringOf(group).host()).input;
+  const QString text = Composed(Q(word));
   // The same text again is no change: the box would run nothing.
-  if (input->currentText() == Q(word)) {
-    InputChanged(MainInputWiringOf(group), input->currentText());
+  if (input->currentText() == text) {
+    InputChanged(MainInputWiringOf(group), text);
   } else {
-    input->setEditText(Q(word));
+    input->setEditText(text);
   }
 }
 
@@ -68,7 +76,7 @@ void LookupController::Find(PaneId pane) {
   const PaneControls& controls = form_.Controls(pane);
   const auto& dictionary = controls.model->dictionary();
   if (!dictionary) return;
-  controls.list->SelectFromCode(LocateHeadword(U16(controls.input->currentText()), dictionary->headwords()));
+  controls.list->SelectFromCode(LocateHeadword(U16(Composed(controls.input->currentText())), dictionary->headwords()));
 }
 
 void LookupController::Show(PaneId pane) { render_.StartRender(pane); }
@@ -90,8 +98,8 @@ bool LookupController::ClickButton(std::string_view name) {
 void LookupController::InputChanged(const InputWiring& wiring, const QString& text) {
   if (text.isEmpty()) return;
   if (wiring.baseForms && Checked(form_, item::Tdngtimnguyenth1)) {
-    form_.WordHandOver().setText(text);
-    if (baseForms_.FindAndShow(*wiring.baseForms, U16(text))) return;
+    form_.WordHandOver().setText(Composed(text));
+    if (baseForms_.FindAndShow(*wiring.baseForms, U16(Composed(text)))) return;
   }
   for (const PaneId pane : wiring.find) Find(pane);
   if (wiring.showCondition == ShowOnChange::Always || Checked(form_, item::Tdngdch1)) {
@@ -170,7 +178,24 @@ void LookupController::Clear(std::span<const ClearTarget> targets) {
   }
 }
 
+bool LookupController::ResultListKey(QObject* watched, QEvent* event) {
+  const auto found = resultWirings_.find(watched);
+  if (found == resultWirings_.end() || event->type() != QEvent::KeyPress) return false;
+  static constexpr int kKeys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                  Qt::Key_Home,   Qt::Key_End,  Qt::Key_Return, Qt::Key_Enter};
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) return true;
+  // The list moves its current item when the key reaches it; the word under
+  // it is then looked up as a click would.
+  auto* list = static_cast<QListWidget*>(watched);
+  const ResultListWiring* wiring = found->second;
+  QMetaObject::invokeMethod(
+      this, [this, list, wiring] { ResultListClicked(*wiring, list->currentItem()); }, Qt::QueuedConnection);
+  return true;
+}
+
 bool LookupController::eventFilter(QObject* watched, QEvent* event) {
+  if (ResultListKey(watched, event)) return false;
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
   const auto found = inputWirings_.find(watched);

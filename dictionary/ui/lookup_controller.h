@@ -56,7 +56,12 @@ class LookupController : public QObject {
   BaseFormFinder& baseForms_;
   SpeechOutput& speech_;
   KeyboardLayoutSwitch& keyboard_;
+  // Keys in a result list look its words up as clicks do; true when
+  // `watched` is a result list (the key goes on to it).
+  bool ResultListKey(QObject* watched, QEvent* event);
+
   std::map<const QObject*, const InputWiring*> inputWirings_;
+  std::map<const QObject*, const ResultListWiring*> resultWirings_;
 };
 
 }  // namespace lexorin

@@ -1,6 +1,8 @@
 #include "dictionary/ui/word_list_view.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <utility>
 
 namespace lexorin {
 
@@ -9,7 +11,6 @@ WordListView::WordListView(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setLayoutMode(QListView::SinglePass);
-  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit userPicked(index.row()); });
 }
 
 std::optional<size_t> WordListView::SelectedRow() const {
@@ -25,6 +26,18 @@ void WordListView::SelectFromCode(std::optional<size_t> row) {
   if (!index.isValid()) return;
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   scrollTo(index);
+}
+
+void WordListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QListView::mousePressEvent(event);
+}
+
+void WordListView::mouseReleaseEvent(QMouseEvent* event) {
+  QListView::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !std::exchange(pressed_, false)) return;
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isSelected(current)) emit userPicked(current.row());
 }
 
 void WordListView::keyPressEvent(QKeyEvent* event) {

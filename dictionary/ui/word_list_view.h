@@ -6,7 +6,8 @@ namespace lexorin {
 
 // A pane's word list: single selection, one line per headword. Selecting
 // from code scrolls the item into view and starts nothing; a headword the
-// user picks with the mouse or the keyboard is announced by userPicked.
+// user picks with the mouse (where the button is released, also after a
+// drag) or the keyboard is announced by userPicked.
 class WordListView : public QListView {
   Q_OBJECT
  public:
@@ -20,6 +21,11 @@ class WordListView : public QListView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;  // the left button went down on this list
 };
 
 }  // namespace lexorin

@@ -42,7 +42,39 @@ class CatalogueTest : public QObject {
   void failedSelectableLoadKeepsPanelTabAndDictionary();
   void editableDictionaryAndItsFailure();
   void russianInputSwitchesTheKeyboardLayout();
+  void keysGoToTheShownGroupsInputAfterAnyActivation_data();
+  void keysGoToTheShownGroupsInputAfterAnyActivation();
 };
+
+void CatalogueTest::keysGoToTheShownGroupsInputAfterAnyActivation_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("input");
+  QTest::newRow("single dictionary item") << "cVit1" << "TntComboBox10";
+  QTest::newRow("single dictionary button") << "TntSpeedButton13" << "TntComboBox10";
+  QTest::newRow("editable group") << "Nguidngtnhp1" << "TntComboBox2";
+  QTest::newRow("English group") << "AnhVitAnh1" << "TntComboBox6";
+  QTest::newRow("failed single dictionary") << "Vitc1" << "TntComboBox3";  // no VietDuc files: Russian stays
+}
+
+void CatalogueTest::keysGoToTheShownGroupsInputAfterAnyActivation() {
+  QFETCH(QString, command);
+  QFETCH(QString, input);
+  WindowFixture fixture;
+  MainForm& form = fixture.form();
+  fixture.ClickMenuItem("NgaVitNga1");
+  QTRY_VERIFY(fixture.Input("TntComboBox3")->hasFocus());
+  if (QToolButton* button = form.QuickButton(command.toStdString())) {
+    button->click();
+  } else {
+    fixture.ClickMenuItem(command.toStdString());
+  }
+  QComboBox* shown = fixture.Input(input.toStdString());
+  QTRY_VERIFY(shown->hasFocus());
+  QVERIFY(shown->isVisible());
+  QTest::keyClicks(QApplication::focusWidget(), "Haus");
+  QCOMPARE(shown->currentText(), QString("Haus"));
+  if (shown != fixture.Input("TntComboBox3")) QCOMPARE(fixture.Input("TntComboBox3")->currentText(), QString());
+}
 
 void CatalogueTest::builtInGroupLoadsOnFirstActivationOnly_data() {
   QTest::addColumn<int>("group");

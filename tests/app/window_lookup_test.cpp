@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "dictionary/ui/entry_view.h"
 #include "dictionary/ui/lookup_controller.h"
+#include "dictionary/ui/word_list_view.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -47,7 +50,35 @@ class LookupTest : public QObject {
   void hiddenButtonsAreReachableByName();
   void wordsFromOutsideGoThroughTheGroupsMainInput_data();
   void wordsFromOutsideGoThroughTheGroupsMainInput();
+  void mouseSelectionEndingOnAnotherHeadwordShowsIt();
+  void decomposedMarksFindTheComposedHeadword();
 };
+
+void LookupTest::mouseSelectionEndingOnAnotherHeadwordShowsIt() {
+  WindowFixture fixture;
+  MainForm& form = fixture.form();
+  fixture.ClickMenuItem("AnhVitAnh1");
+  WordListView* list = form.Controls(PaneId::EngViet).list;
+  const QPoint from = list->visualRect(list->model()->index(0, 0)).center();
+  const QPoint to = list->visualRect(list->model()->index(2, 0)).center();
+  // Press on "book", drag, release on "go".
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &move);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+  QCOMPARE(fixture.SelectedHeadword(PaneId::EngViet), QString("go"));
+  QTRY_COMPARE(fixture.ViewText(PaneId::EngViet), QString::fromUtf16(u"◊ go▪anhviet"));
+  QCOMPARE(fixture.Input("TntComboBox6")->itemText(0), QString("go"));
+}
+
+void LookupTest::decomposedMarksFindTheComposedHeadword() {
+  WindowFixture fixture;
+  fixture.ClickMenuItem("AnhVitAnh1");
+  // "sách" as some input methods and pasted web text give it: a, then U+0301.
+  WindowFixture::Type(fixture.Input("TntComboBox12"), QString::fromUtf16(u"sa\u0301ch"));
+  QCOMPARE(fixture.SelectedHeadword(PaneId::VietEng), QString::fromUtf16(u"sách"));
+  QTRY_COMPARE(fixture.ViewText(PaneId::VietEng), QString::fromUtf16(u"◊ sách▪ vietanh"));
+}
 
 void LookupTest::typingFollowsAutoTranslate() {
   WindowFixture fixture;

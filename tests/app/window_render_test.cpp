@@ -2,6 +2,8 @@
 // superseded render may no longer write, and the Russian-Vietnamese pane's
 // failure reports.
 #include <QComboBox>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <chrono>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "dictionary/ui/render_controller.h"
 #include "dictionary/ui/word_list_view.h"
 #include "dictionary/dictionary_writer.h"
+#include "app/language/message_box_service.h"
 #include "tests/app/window_fixture.h"
 
 namespace lexorin::test {
@@ -35,7 +38,28 @@ class RenderTest : public QObject {
   void supersededRenderWritesNothingAfterTheNewOneCleared();
   void renderedEntryKeepsItsFormatting();
   void russianVietnameseReportsWhatOtherPanesShowEmpty();
+  void aFailureThatRepeatsShowsOneBoxAtATime();
 };
+
+void RenderTest::aFailureThatRepeatsShowsOneBoxAtATime() {
+  MessageBoxService boxes;
+  for (int keystroke = 0; keystroke < 5; ++keystroke) boxes.ShowWithoutWaiting("tavrel", "Read File Error");
+  QCOMPARE(boxes.OpenBoxes(), size_t{1});
+  // Another failure is its own box.
+  boxes.ShowWithoutWaiting("tavrel", "You need to increase your Virtual Memory, then restart Lexorin.");
+  QCOMPARE(boxes.OpenBoxes(), size_t{2});
+  // Once the user closes it, the next failure shows a box again.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->text() == "Read File Error") box->close();
+  }
+  QTRY_COMPARE(boxes.OpenBoxes(), size_t{1});
+  boxes.ShowWithoutWaiting("tavrel", "Read File Error");
+  QCOMPARE(boxes.OpenBoxes(), size_t{2});
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window)) box->close();
+  }
+  QTRY_COMPARE(boxes.OpenBoxes(), size_t{0});
+}
 
 void RenderTest::viewDropsBatchesOfSupersededRenders() {
   EntryView view;

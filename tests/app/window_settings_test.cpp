@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include "dictionary/ui/qt_text.h"
 #include "dictionary/ui/form_tables.h"
 #include "dictionary/group_marks.h"
+#include "dictionary/ui/entry_view.h"
 #include "dictionary/ui/headword_list_model.h"
 #include "app/language/interface_captions.h"
 #include "capture/capture_modes.h"
@@ -139,6 +142,10 @@ class SettingsTest : public QObject {
   void doNotShowOnStartupIsStoredAtOnce();
   void userFileFollowsXdgConfigHome();
   void writesThatCannotBeKeptAreReported();
+  void restoredGroupThatCannotLoadFallsBackToOneThatLoads();
+  void unshownSplittersKeepTheirEdgesAndTheDesignStartsTheWindow();
+  void windowStoredOffScreenComesBackOnScreen_data();
+  void windowStoredOffScreenComesBackOnScreen();
 };
 
 void SettingsTest::initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -241,8 +248,9 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
     MainForm& form = run->form();
     for (const std::string_view item : flipped) form.MenuItem(item)->toggle();
     run->ClickMenuItem("GiaodintingAnh1");
+    // Within the offscreen screen (800 x 600): a window is kept on screen.
     form.move(60, 70);
-    form.resize(820, 580);
+    form.resize(700, 500);
     for (const GroupEdges& group : edges) {
       run->ClickMenuItem(WidgetsOf(group.group).menuItem.name);
       MoveEdge(form, group.lower, group.lowerEdge);
@@ -287,7 +295,7 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
   QCOMPARE(form.MenuItem("Tdngdch1")->text(), QString("Auto translate"));
   QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QCOMPARE(form.pos(), QPoint(60, 70));
-  QCOMPARE(form.size(), QSize(820, 580));
+  QCOMPARE(form.size(), QSize(700, 500));
   const auto controls = FontControls();
   for (size_t i = 0; i < controls.size(); ++i) {
     const QWidget* control = form.findChild<QWidget*>(Q(controls[i]));
@@ -584,6 +592,76 @@ void SettingsTest::writesThatCannotBeKeptAreReported() {
   QVERIFY(store.WriteText("DicActive", "UserDict", "x.dict"));
   QVERIFY(store.Save());
   QCOMPARE(store.ReadInteger("Options", "MiniMode"), std::optional<int32_t>(1));
+}
+
+void SettingsTest::restoredGroupThatCannotLoadFallsBackToOneThatLoads() {
+  // The selectable dictionary was a single dictionary whose files have gone.
+  ProgramRuns runs;
+  runs.WriteFile(std::string(kStamp) +
+                 "[DicActive]\nDicActive=Tuchon\nUserList=Data/gone.index1\nUserSeg=Data/gone.index2\n"
+                 "UserOff=Data/gone.index3\nUserDict=Data/gone.dict\n");
+  auto run = runs.Start();
+  QCOMPARE(run->form().Marks(), MarksFor(GroupId::Russian));
+  QCOMPARE(run->form().GroupPanelInFront(), GroupId::Russian);
+  QVERIFY(run->form().Controls(PaneId::RusViet).model->size() > 0);
+  // Said once, with the message of a selectable dictionary that is not there.
+  QCOMPARE(run->messages().shown.size(), size_t{1});
+  QCOMPARE(QString::fromStdString(run->messages().shown[0].second),
+           QString::fromUtf8(MessageText(Message::ConfigureSelectableFirst, InterfaceLanguage::Vietnamese).data()));
+}
+
+void SettingsTest::unshownSplittersKeepTheirEdgesAndTheDesignStartsTheWindow() {
+  ProgramRuns runs;
+  {
+    auto run = runs.Start();
+    MainForm& form = run->form();
+    // The first start: the design's place (as far as the offscreen screen
+    // of 800 x 600 lets it be) and edges.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form.pos(), QPoint(std::min(309, screen.right() + 1 - 740), 179));
+    QCOMPARE(form.size(), QSize(740, 510));
+    QCOMPARE(Edge(form, "TntSplitter1"), 250);
+    QCOMPARE(Edge(form, "TntSplitter2"), 522);
+    QCOMPARE(form.Controls(PaneId::RusViet).view->font().family(), QString("DejaVu Sans"));
+    form.close();  // the French page was never shown
+  }
+  {
+    auto stored = runs.Reopen();
+    for (const char* name : {"Positions/TntSplitter1Top", "Positions/TntSplitter5Top"}) {
+      QCOMPARE(stored->value(name).toInt(), 250);
+    }
+    for (const char* name : {"Positions/TntSplitter2Left", "Positions/TntSplitter6Left"}) {
+      QCOMPARE(stored->value(name).toInt(), 522);
+    }
+  }
+  // A stored edge of a page not shown in a run is written back unchanged.
+  runs.WriteFile(std::string(kStamp) + "[Positions]\nTntSplitter5Top=300\nTntSplitter6Left=480\n");
+  runs.Start()->form().close();
+  QCOMPARE(runs.Reopen()->value("Positions/TntSplitter5Top").toInt(), 300);
+  QCOMPARE(runs.Reopen()->value("Positions/TntSplitter6Left").toInt(), 480);
+}
+
+void SettingsTest::windowStoredOffScreenComesBackOnScreen_data() {
+  QTest::addColumn<QString>("positions");
+  QTest::newRow("unplugged monitor") << "FormLeft=3000\nFormTop=2000\n";
+  QTest::newRow("left and above") << "FormLeft=-5000\nFormTop=-400\n";
+  QTest::newRow("larger than the screen") << "FormLeft=10\nFormTop=10\nFormWidth=5000\nFormHeight=4000\n";
+  QTest::newRow("largest numbers") << "FormLeft=2147483647\nFormTop=-2147483648\nFormWidth=2147483647\n"
+                                      "FormHeight=2147483647\n";
+  QTest::newRow("too small") << "FormWidth=10\nFormHeight=10\n";
+}
+
+void SettingsTest::windowStoredOffScreenComesBackOnScreen() {
+  QFETCH(QString, positions);
+  ProgramRuns runs;
+  runs.WriteFile(std::string(kStamp) + "[Positions]\n" + positions.toStdString());
+  auto run = runs.Start();
+  MainForm& form = run->form();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QVERIFY2(screen.contains(QRect(form.pos(), form.size())),
+           qPrintable(QString("%1,%2 %3x%4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())));
+  // Large enough for the quick buttons.
+  QVERIFY(form.width() >= form.minimumWidth() && form.minimumWidth() >= 500);
 }
 
 }  // namespace lexorin::test

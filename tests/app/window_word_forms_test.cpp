@@ -223,6 +223,16 @@ void WordFormsTest::findApproachListsRearrangementsOverTheWordList() {
   QCOMPARE(form.Controls(PaneId::RusRus).view->generation(), rusRusGeneration);
   QVERIFY(results->isVisible());
 
+  // The keyboard works as the mouse does: an arrow key looks up the word it
+  // moves to, and so does Enter.
+  results->setFocus();
+  QTest::keyClick(results, Qt::Key_Up);
+  QTRY_COMPARE(fixture.SelectedHeadword(PaneId::RusViet), QString::fromUtf16(u"кра"));
+  QTRY_VERIFY(Shows(fixture, PaneId::RusViet, QString::fromUtf16(u"кра")));
+  form.Controls(PaneId::RusViet).view->ClearEntry();
+  QTest::keyClick(results, Qt::Key_Return);
+  QTRY_VERIFY(Shows(fixture, PaneId::RusViet, QString::fromUtf16(u"кра")));
+
   // A key in the input box hides the list again.
   QTest::keyClick(input, Qt::Key_End);
   QVERIFY(!results->isVisible());
