@@ -97,6 +97,11 @@ std::filesystem::path LineStartCachePath(const std::filesystem::path& folder, co
 
 void WriteLineStartCache(const std::filesystem::path& cacheFile, const LineStartKey& key,
                          const std::vector<uint32_t>& starts) {
+  std::error_code error;
+  std::filesystem::create_directories(cacheFile.parent_path(), error);
+  std::string temporary = cacheFile.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return;  // no cache folder: only speed is lost
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.version = kVersion;
@@ -118,11 +123,6 @@ void WriteLineStartCache(const std::filesystem::path& cacheFile, const LineStart
   header.headerSum = Checksum(reinterpret_cast<const char*>(sums.data()), sums.size() * sizeof(uint64_t),
                               Checksum(reinterpret_cast<const char*>(&header), kSummedHeaderBytes));
 
-  std::error_code error;
-  std::filesystem::create_directories(cacheFile.parent_path(), error);
-  std::string temporary = cacheFile.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return;
   const bool written =
       WriteAll(fd, reinterpret_cast<const char*>(&header), sizeof header) &&
       WriteAll(fd, reinterpret_cast<const char*>(sums.data()), sums.size() * sizeof(uint64_t)) &&
