@@ -58,7 +58,7 @@ class RegularFile {
 // Thread-safe.
 class FileImage {
  public:
-  static constexpr size_t kChunkBytes = 16 * 1024;
+  static constexpr size_t kChunkBytes = 4096;
 
   // Opens the file (regular files only); reads nothing yet. Throws
   // DataFileError naming the file.

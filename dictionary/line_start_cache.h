@@ -41,7 +41,7 @@ void WriteLineStartCache(const std::filesystem::path& cacheFile, const LineStart
 // The starts held in a cache file whose header matched.
 class CachedLineStarts {
  public:
-  static constexpr size_t kBlockStarts = 4096;
+  static constexpr size_t kBlockStarts = 1024;
 
   // Starts in the file's entries; a header that does not match `key` or the
   // file's size, or that claims more lines than `maxUnits` units can hold,
