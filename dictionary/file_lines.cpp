@@ -30,33 +30,38 @@ std::shared_ptr<const FileLines> FileLines::Load(const std::filesystem::path& pa
     lines->lines_ = lines->cached_->count() - 1;
     return lines;
   }
-  std::vector<uint32_t> starts = lines->Scan();
-  // A file that shrank while it was read is not cached: its starts belong
-  // to no version of it.
-  if (!cacheFile.empty() && lines->image_->validEnd() == size) WriteLineStartCache(cacheFile, key, starts);
+  bool whole = false;
+  std::vector<uint32_t> starts = lines->Scan(&whole);
+  // A file that shrank while it was scanned is not cached: its starts
+  // belong to no version of it.
+  if (!cacheFile.empty() && whole) WriteLineStartCache(cacheFile, key, starts);
   lines->lines_ = starts.size() - 1;
   lines->scannedStarts_ = std::move(starts);
   lines->scanned_.store(true, std::memory_order_release);
   return lines;
 }
 
-std::vector<uint32_t> FileLines::Scan() const {
-  const char* text = image_->LoadAll() + std::min<size_t>(textOffset_, image_->size());
-  if (unitSize_ == 2) return ScanLineStarts(reinterpret_cast<const char16_t*>(text), units_);
-  return ScanLineStarts(text, units_);
+std::vector<uint32_t> FileLines::Scan(bool* whole) const {
+  // Through a small buffer: the text itself is read later, as lines are
+  // asked for.
+  *whole = true;
+  return ScanLineStartsInPieces(unitSize_, units_, [this, whole](char* buffer, size_t offset, size_t bytes) {
+    const size_t got = image_->ReadDirect(buffer, bytes, textOffset_ + offset);
+    if (got < bytes) *whole = false;
+    return got;
+  });
 }
 
 const std::vector<uint32_t>& FileLines::Scanned() const {
   if (!scanned_.load(std::memory_order_acquire)) {
     // A damaged cache block: the cache is not used again, and is rebuilt.
     std::call_once(scanOnce_, [this] {
-      scannedStarts_ = Scan();
-      if (image_->validEnd() == image_->size()) {
-        const std::filesystem::path folder = LineStartCacheFolder();
-        if (!folder.empty()) {
-          WriteLineStartCache(LineStartCachePath(folder, path_, unitSize_),
-                              {image_->identity(), unitSize_, textOffset_}, scannedStarts_);
-        }
+      bool whole = false;
+      scannedStarts_ = Scan(&whole);
+      const std::filesystem::path folder = LineStartCacheFolder();
+      if (!folder.empty() && whole) {
+        WriteLineStartCache(LineStartCachePath(folder, path_, unitSize_),
+                            {image_->identity(), unitSize_, textOffset_}, scannedStarts_);
       }
       scanned_.store(true, std::memory_order_release);
     });

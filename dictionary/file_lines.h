@@ -42,7 +42,7 @@ class FileLines {
   std::pair<uint32_t, uint32_t> Bounds(size_t index) const;
   std::optional<uint32_t> CachedStart(size_t index) const;
   const std::vector<uint32_t>& Scanned() const;
-  std::vector<uint32_t> Scan() const;
+  std::vector<uint32_t> Scan(bool* whole) const;
   bool IsBreakAt(const char* unit) const;
 
   std::filesystem::path path_;

@@ -1,5 +1,6 @@
 #include "dictionary/line_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -49,65 +50,111 @@ struct WideUnits {
   static bool Stops(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\u2028' || c == 0; }
 };
 
+// Finds the line starts of a text fed to it in pieces, in order.
 template <class Units>
 class Scanner {
  public:
   using Char = typename Units::Char;
-  Scanner(const Char* text, size_t size) : text_(text), size_(size) {
+  explicit Scanner(size_t size) : size_(size) {
     if (size > std::numeric_limits<uint32_t>::max()) throw std::length_error("file too large");
     starts_.push_back(0);
   }
 
-  std::vector<uint32_t> Run() {
-    size_t pos = 0;
+  // Scans the units [base, base + count) held at `window`, which holds
+  // `available` units from `base` (count and up to kLookAhead more, for
+  // the skips after a break at the end of the piece). False once the
+  // text's NUL is found.
+  bool Feed(const Char* window, size_t base, size_t count, size_t available) {
+    window_ = window;
+    base_ = base;
+    available_ = available;
+    size_t pos = base;
+    const size_t end = base + count;
 #if defined(__SSE2__)
-    for (; pos + Units::kBlockUnits <= size_; pos += Units::kBlockUnits) {
-      for (uint32_t mask = Units::Mask(text_ + pos); mask != 0; mask &= mask - 1) {
-        if (!AtStop(pos + static_cast<size_t>(std::countr_zero(mask)) / Units::kBitsPerUnit)) return Finish();
+    for (; pos + Units::kBlockUnits <= end; pos += Units::kBlockUnits) {
+      for (uint32_t mask = Units::Mask(window + (pos - base)); mask != 0; mask &= mask - 1) {
+        if (!AtStop(pos + static_cast<size_t>(std::countr_zero(mask)) / Units::kBitsPerUnit)) return false;
       }
     }
 #endif
-    for (; pos < size_; ++pos) {
-      if (Units::Stops(text_[pos]) && !AtStop(pos)) return Finish();
+    for (; pos < end; ++pos) {
+      if (Units::Stops(window[pos - base]) && !AtStop(pos)) return false;
     }
-    end_ = size_;
-    return Finish();
+    return true;
+  }
+
+  std::vector<uint32_t> Finish() {
+    if (!ended_) end_ = size_;
+    if (starts_.back() != end_) starts_.push_back(static_cast<uint32_t>(end_));
+    return std::move(starts_);
   }
 
  private:
+  Char At(size_t pos) const { return pos - base_ < available_ ? window_[pos - base_] : Char(0); }
+
   // A break or NUL at `pos`; false at the NUL that ends the text.
   bool AtStop(size_t pos) {
-    if (text_[pos] == 0) {
+    if (At(pos) == 0) {
       end_ = pos;
+      ended_ = true;
       return false;
     }
     if (pos < read_) return true;  // skipped after the previous line
     read_ = pos;
     for (Char skipped : Units::kSkipAfter) {
-      if (read_ < size_ && text_[read_] == skipped) ++read_;
+      if (read_ < size_ && At(read_) == skipped) ++read_;
     }
     starts_.push_back(static_cast<uint32_t>(read_));
     return true;
   }
 
-  std::vector<uint32_t> Finish() {
-    if (starts_.back() != end_) starts_.push_back(static_cast<uint32_t>(end_));
-    return std::move(starts_);
-  }
-
-  const Char* text_;
   size_t size_;
+  const Char* window_ = nullptr;
+  size_t base_ = 0;
+  size_t available_ = 0;
   size_t read_ = 0;
   size_t end_ = 0;
+  bool ended_ = false;
   std::vector<uint32_t> starts_;
 };
 
+template <class Units>
+std::vector<uint32_t> ScanWhole(const typename Units::Char* text, size_t size) {
+  Scanner<Units> scanner(size);
+  scanner.Feed(text, 0, size, size);
+  return scanner.Finish();
+}
+
+template <class Units>
+std::vector<uint32_t> ScanPieces(size_t units, const PieceReader& read) {
+  using Char = typename Units::Char;
+  constexpr size_t kPieceUnits = 64 * 1024;
+  constexpr size_t kLookAhead = std::size(Units::kSkipAfter);
+  Scanner<Units> scanner(units);
+  std::vector<Char> window(kPieceUnits + kLookAhead);
+  for (size_t base = 0; base < units; base += kPieceUnits) {
+    const size_t wanted = std::min(window.size(), units - base);
+    const size_t got = read(reinterpret_cast<char*>(window.data()), base * sizeof(Char), wanted * sizeof(Char)) /
+                       sizeof(Char);
+    if (got < wanted) {
+      // The file ended sooner than it did: the text ends where it stopped.
+      window[got] = Char(0);
+      scanner.Feed(window.data(), base, got + 1, got + 1);
+      break;
+    }
+    if (!scanner.Feed(window.data(), base, std::min(kPieceUnits, units - base), got)) break;
+  }
+  return scanner.Finish();
+}
+
 }  // namespace
 
-std::vector<uint32_t> ScanLineStarts(const char* text, size_t size) { return Scanner<ByteUnits>(text, size).Run(); }
+std::vector<uint32_t> ScanLineStarts(const char* text, size_t size) { return ScanWhole<ByteUnits>(text, size); }
 
-std::vector<uint32_t> ScanLineStarts(const char16_t* text, size_t size) {
-  return Scanner<WideUnits>(text, size).Run();
+std::vector<uint32_t> ScanLineStarts(const char16_t* text, size_t size) { return ScanWhole<WideUnits>(text, size); }
+
+std::vector<uint32_t> ScanLineStartsInPieces(uint32_t unitSize, size_t units, const PieceReader& read) {
+  return unitSize == 2 ? ScanPieces<WideUnits>(units, read) : ScanPieces<ByteUnits>(units, read);
 }
 
 }  // namespace lexorin

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lexorin {
@@ -20,5 +21,12 @@ inline bool IsLineBreakUnit(char16_t unit) { return unit == u'\r' || unit == u'\
 // above 2^32 - 1 units.
 std::vector<uint32_t> ScanLineStarts(const char* text, size_t size);
 std::vector<uint32_t> ScanLineStarts(const char16_t* text, size_t size);
+
+// The same over a text of `units` units of `unitSize` bytes (1, or 2 for
+// UTF-16 in native order) read a piece at a time, so a big file is scanned
+// through one small buffer. `read(buffer, byteOffset, bytes)` gives fewer
+// bytes only where the text ends; the text then ends there.
+using PieceReader = std::function<size_t(char* buffer, size_t byteOffset, size_t bytes)>;
+std::vector<uint32_t> ScanLineStartsInPieces(uint32_t unitSize, size_t units, const PieceReader& read);
 
 }  // namespace lexorin

@@ -24,6 +24,8 @@
 namespace lexorin {
 namespace {
 
+using namespace std::literals;
+
 std::string Utf16Le(std::u16string_view text) {
   std::string bytes;
   for (char16_t u : text) bytes += {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
@@ -117,6 +119,24 @@ TEST_F(IndexOpen, ScanFollowsTheLineRulesAtEveryLength) {
     ASSERT_EQ(numbers.size(), expectedNumbers.size());
     for (size_t i = 0; i < numbers.size(); ++i) {
       EXPECT_EQ(std::u16string(numbers[i].begin(), numbers[i].end()), expectedNumbers[i]);
+    }
+  }
+}
+
+TEST_F(IndexOpen, BreaksWhereTheScanReadsItsNextPiece) {
+  // A big file is scanned 65536 units at a time: a break sequence or the
+  // NUL may straddle that point.
+  constexpr size_t kPiece = 65536;
+  for (size_t before = kPiece - 3; before <= kPiece + 1; ++before) {
+    for (std::u16string_view tail : {u"\r\n\u2028b\r\n"sv, u"\n\rb"sv, u"\0\r\nb"sv, u"\r"sv}) {
+      const std::u16string text = std::u16string(before, u'a') + std::u16string(tail);
+      EXPECT_EQ(Items(LoadHeadwords(dir_.Write("h", "\xFF\xFE" + Utf16Le(text)))), ReferenceLines(text));
+      std::string bytes(before, 'a');
+      for (char16_t u : tail) bytes += u == u'\u2028' ? 'x' : static_cast<char>(u);
+      const NumberLines numbers = LoadNumberLines(dir_.Write("n", bytes));
+      const auto expected = ReferenceLines(std::u16string(bytes.begin(), bytes.end()));
+      ASSERT_EQ(numbers.size(), expected.size()) << before;
+      EXPECT_EQ(numbers[numbers.size() - 1].size(), expected.back().size()) << before;
     }
   }
 }
