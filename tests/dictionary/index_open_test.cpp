@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "dictionary/data_file_error.h"
 #include "dictionary/dictionary_writer.h"
@@ -258,6 +259,26 @@ TEST_F(IndexOpen, FilesThatShrinkOrChangeWhileOpen) {
   ASSERT_EQ(reloaded->size(), 1u);
   EXPECT_EQ(reloaded->headwords()[0], u"new");
   EXPECT_EQ(reloaded->ReadEntryAt(0).text, u"@new entry");
+}
+
+// The window's thread and a render worker read one dictionary at once: the
+// first reads of its chunks race, and each must see whole lines.
+TEST_F(IndexOpen, ThreadsReadOneDictionaryAtOnce) {
+  const auto path = dir_.Write("big.index1", "\xFF\xFE" + Utf16Le(BigText(30000)));
+  const auto expected = Items(LoadHeadwords(path));  // fills the cache
+  const HeadwordList list = LoadHeadwords(path);     // reads lazily
+  std::vector<std::thread> readers;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      for (size_t k = 0; k < list.size(); ++k) {
+        const size_t i = (k * 7919 + static_cast<size_t>(t) * 104729) % list.size();
+        if (list[i] != expected[i]) ++wrong;
+      }
+    });
+  }
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // FIFOs, devices and folders in place of a dictionary's files: refused at
