@@ -108,6 +108,12 @@ const char* FileImage::Load(size_t offset, size_t length) const {
   return bytes_ + offset;
 }
 
+size_t FileImage::LoadedBytes() const {
+  size_t chunks = 0;
+  for (size_t c = 0; c < (size_ + kChunkBytes - 1) / kChunkBytes; ++c) chunks += loaded_[c].load(std::memory_order_relaxed);
+  return std::min(size_, chunks * kChunkBytes);
+}
+
 void FileImage::LoadChunks(size_t first, size_t last) const {
   const std::lock_guard lock(loadMutex_);
   size_t chunk = first;

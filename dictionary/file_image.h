@@ -79,6 +79,8 @@ class FileImage {
   // the file no longer has read as zero.
   const char* Load(size_t offset, size_t length) const;
   const char* LoadAll() const { return Load(0, size_); }
+  // How many bytes have been read into the image so far.
+  size_t LoadedBytes() const;
 
   // Reads bytes straight from the file without keeping them (for a pass
   // over a file that is not needed afterwards).

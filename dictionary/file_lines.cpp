@@ -107,7 +107,8 @@ std::pair<const char*, size_t> FileLines::Line(size_t index) const {
 }
 
 size_t FileLines::MemoryBytes() const {
-  return image_->size() + scannedStarts_.capacity() * sizeof(uint32_t);
+  const size_t starts = scanned_.load(std::memory_order_acquire) ? scannedStarts_.capacity() * sizeof(uint32_t) : 0;
+  return image_->LoadedBytes() + starts;
 }
 
 }  // namespace lexorin

@@ -35,6 +35,7 @@ class FileLines {
   // Line `index` (below size()) without its break: its first unit and its
   // length in units.
   std::pair<const char*, size_t> Line(size_t index) const;
+  // The text read so far and the scanned starts.
   size_t MemoryBytes() const;
 
  private:
