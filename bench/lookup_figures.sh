@@ -56,8 +56,9 @@ peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 cache=$work/cache
 nocache=/dev/null/no-cache  # a cache folder that can never be made
-printf '%-6s %10s | %8s %8s %6s | %9s %6s | %8s | %9s %9s %9s\n' \
-  data headwords sdcv_ms lex_ms ratio nocache_ms ratio floor_ms sdcv_KB lex_KB nocache_KB
+printf '%-6s %10s | %8s %8s %6s | %9s %6s | %8s | %9s %9s %9s | %9s %9s %6s\n' \
+  data headwords sdcv_ms lex_ms ratio nocache_ms ratio floor_ms sdcv_KB lex_KB nocache_KB \
+  sdcv10k_ms lex10k_ms ratio
 for name in $sets; do
   case $name in
     gcide) [ -f "$dictd/gcide.index" ] || { echo "$name: dict-gcide not installed"; continue; } ;;
@@ -66,18 +67,26 @@ for name in $sets; do
   build_set "$name"
   word=$(word_of "$name")
   count=$("$LEXORIN" list --files "$work/data/$name" | wc -l)
-  sd="env HOME=$work/home sdcv -n --data-dir $work/stardict/$name $word"
+  sd="env HOME=$work/home sdcv -n -x --data-dir $work/stardict/$name $word"
   lx="env XDG_CACHE_HOME=$cache $LEXORIN lookup --files $work/data/$name $word"
   lxn="env XDG_CACHE_HOME=$nocache $LEXORIN lookup --files $work/data/$name $word"
   floor="$LEXORIN radix64 encode 1"
   hyperfine -N --warmup 5 --min-runs 30 --export-json "$work/$name.json" "$sd" "$lx" "$lxn" "$floor" >/dev/null 2>&1
+  # 10,000 headwords of the set, the same for both, one process each.
+  "$LEXORIN" list --files "$work/data/$name" | awk 'NR % 7 == 0' | head -10000 >"$work/$name.words"
+  hyperfine --warmup 1 --min-runs 5 --export-json "$work/$name.batch.json" \
+    "env HOME=$work/home xargs -d '\\n' -a $work/$name.words sdcv -n -x --data-dir $work/stardict/$name" \
+    "env XDG_CACHE_HOME=$cache $LEXORIN lookup --files $work/data/$name --batch $work/$name.words" >/dev/null 2>&1
+  bs=$(median_ms "$work/$name.batch.json" 0)
+  bl=$(median_ms "$work/$name.batch.json" 1)
   s=$(median_ms "$work/$name.json" 0)
   l=$(median_ms "$work/$name.json" 1)
   n=$(median_ms "$work/$name.json" 2)
   f=$(median_ms "$work/$name.json" 3)
-  printf '%-6s %10s | %8s %8s %6.2f | %9s %6.2f | %8s | %9s %9s %9s\n' "$name" "$count" "$s" "$l" \
+  printf '%-6s %10s | %8s %8s %6.2f | %9s %6.2f | %8s | %9s %9s %9s | %9s %9s %6.2f\n' "$name" "$count" "$s" "$l" \
     "$(echo "$s $l" | awk '{print $1/$2}')" "$n" "$(echo "$s $n" | awk '{print $1/$2}')" "$f" \
-    "$(peak_kb $sd)" "$(peak_kb $lx)" "$(peak_kb $lxn)"
+    "$(peak_kb $sd)" "$(peak_kb $lx)" "$(peak_kb $lxn)" "$bs" "$bl" "$(echo "$bs $bl" | awk '{print $1/$2}')"
 done
 echo "(medians of whole processes, warm page cache; ratio = sdcv ÷ lexorin, above 1 means lexorin is faster;"
-echo " nocache = a cache folder that cannot be made; floor = lexorin radix64 encode 1; KB = peak resident memory)"
+echo " nocache = a cache folder that cannot be made; floor = lexorin radix64 encode 1; KB = peak resident memory;"
+echo " 10k = 10,000 headwords of the set looked up in one process (sdcv takes them as arguments through xargs))"
