@@ -83,6 +83,9 @@ class Scanner {
     return true;
   }
 
+  size_t lines() const { return starts_.size(); }
+  void Reserve(size_t n) { starts_.reserve(n); }
+
   std::vector<uint32_t> Finish() {
     if (!ended_) end_ = size_;
     if (starts_.back() != end_) starts_.push_back(static_cast<uint32_t>(end_));
@@ -143,6 +146,9 @@ std::vector<uint32_t> ScanPieces(size_t units, const PieceReader& read) {
       break;
     }
     if (!scanner.Feed(window.data(), base, std::min(kPieceUnits, units - base), got)) break;
+    // The first piece tells about how many lines to expect: room for them
+    // at once instead of copying the starts as they grow.
+    if (base == 0) scanner.Reserve(scanner.lines() * (units / kPieceUnits + 1) * 9 / 8 + 16);
   }
   return scanner.Finish();
 }
