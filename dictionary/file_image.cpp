@@ -32,6 +32,14 @@ std::unique_ptr<RegularFile> RegularFile::TryOpen(const std::filesystem::path& p
 }
 
 bool RegularFile::OpenAndCheck(const std::filesystem::path& path, int* error) {
+  // A device is not even opened (opening some has effects); the check after
+  // the open covers a file swapped in between.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) {
+    *error = errno;
+    return false;
+  }
+  if (!S_ISREG(before.st_mode)) return false;
   // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for
   // one. It changes nothing for a regular file.
   fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
