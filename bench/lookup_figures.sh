@@ -75,7 +75,7 @@ for name in $sets; do
   # 10,000 headwords of the set, the same for both, one process each.
   "$LEXORIN" list --files "$work/data/$name" | awk 'NR % 7 == 0' | head -10000 >"$work/$name.words"
   hyperfine --warmup 1 --min-runs 5 --export-json "$work/$name.batch.json" \
-    "env HOME=$work/home xargs -d '\\n' -a $work/$name.words sdcv -n -x --data-dir $work/stardict/$name" \
+    "env HOME=$work/home xargs -d '\\n' -a $work/$name.words sdcv -n -x --data-dir $work/stardict/$name --" \
     "env XDG_CACHE_HOME=$cache $LEXORIN lookup --files $work/data/$name --batch $work/$name.words" >/dev/null 2>&1
   bs=$(median_ms "$work/$name.batch.json" 0)
   bl=$(median_ms "$work/$name.batch.json" 1)
