@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,8 @@ struct Fixture {
   Fixture() {
     dir = std::filesystem::temp_directory_path() / ("lexorin-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    // The line-start cache of this throw-away dictionary goes with it.
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     std::mt19937 random(42);
     std::vector<DictionaryEntry> entries;
     entries.reserve(kHeadwords);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "dictionary/file_image.h"
 #include "dictionary/radix64.h"
 #include "dictionary/text_encoding.h"
 
@@ -54,7 +55,9 @@ int32_t EntryFile::ReadAt(char* buffer, int32_t size, int64_t offset) const {
 }
 
 EntryFile OpenEntryFile(const std::filesystem::path& path) {
-  return EntryFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Only a regular file: a FIFO or device would block the reads or never end.
+  const auto file = RegularFile::TryOpen(path);
+  return file ? EntryFile(file->Release()) : EntryFile();
 }
 
 EntryText ConvertEntryBytes(std::string_view bytes) {

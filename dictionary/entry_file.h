@@ -31,8 +31,9 @@ class EntryFile {
   int fd_ = -1;
 };
 
-// Opens an entry file for reading if it exists. A missing or unreadable file
-// gives a closed handle, which is noticed only when an entry is read.
+// Opens an entry file for reading if it exists. A missing or unreadable file,
+// or one that is not a regular file (a FIFO, a device, a folder), gives a
+// closed handle, which is noticed only when an entry is read.
 EntryFile OpenEntryFile(const std::filesystem::path& path);
 
 struct EntryText {

@@ -3,22 +3,15 @@
 #include <bit>
 
 #include "dictionary/data_file_error.h"
-#include "dictionary/file_bytes.h"
+#include "dictionary/file_image.h"
+#include "dictionary/file_lines.h"
 #include "dictionary/text_encoding.h"
 
 namespace lexorin {
 namespace {
 
-constexpr char16_t kLineSeparator = u'\u2028';
-
-bool IsLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n' || unit == kLineSeparator; }
-
 void SwapBytes(std::u16string& text) {
   for (char16_t& unit : text) unit = static_cast<char16_t>((unit >> 8) | (unit << 8));
-}
-
-void FromLittleEndian(std::u16string& text) {
-  if constexpr (std::endian::native == std::endian::big) SwapBytes(text);
 }
 
 std::u16string DecodeEightBit(std::string_view bytes) {
@@ -53,7 +46,7 @@ std::u16string Utf16FromBytes(std::string_view bytes) {
 
 HeadwordList HeadwordList::FromText(std::u16string text) {
   HeadwordList list;
-  list.Split(std::move(text), IsLineBreak, u"\r\n\u2028");
+  list.Split(std::move(text));
   return list;
 }
 
@@ -77,23 +70,18 @@ HeadwordList ParseHeadwords(std::string_view bytes) {
 }
 
 HeadwordList LoadHeadwords(const std::filesystem::path& path) {
-  const Mark mark = DetectMark(ReadFilePrefix(path, 3));
-  if (mark == Mark::Utf16Le || mark == Mark::Utf16Be) {
-    // The common case: read the units straight into the buffer that becomes
-    // the list's storage.
-    std::u16string text;
-    ReadWholeFile(path, text, 2);
-    if (mark == Mark::Utf16Le) {
-      FromLittleEndian(text);
-    } else {
-      FromLittleEndian(text);
-      SwapBytes(text);
-    }
-    return HeadwordList::FromText(std::move(text));
+  auto image = FileImage::Open(path);
+  const std::string_view prefix(image->Load(0, 3), std::min<size_t>(image->size(), 3));
+  if (DetectMark(prefix) == Mark::Utf16Le && std::endian::native == std::endian::little) {
+    // The common case: the file's units are used as they are, read as the
+    // lines are asked for.
+    HeadwordList list;
+    list.UseFile(FileLines::Load(path, std::move(image), 2, 2));
+    return list;
   }
-  std::string bytes;
-  ReadWholeFile(path, bytes);
-  return ParseHeadwords(bytes);
+  // Other encodings are converted whole.
+  const char* bytes = image->LoadAll();
+  return ParseHeadwords(std::string_view(bytes, image->validEnd()));
 }
 
 }  // namespace lexorin

@@ -17,6 +17,9 @@ class HeadwordList : public PackedLines<char16_t> {
   // are skipped), a NUL ends the text, and a break at the very end adds no
   // empty headword.
   static HeadwordList FromText(std::u16string text);
+
+ private:
+  friend HeadwordList LoadHeadwords(const std::filesystem::path& path);
 };
 
 // Decodes the bytes of a headword file: FF FE is UTF-16 little-endian,
@@ -25,7 +28,10 @@ class HeadwordList : public PackedLines<char16_t> {
 // 1258 (Vietnamese).
 HeadwordList ParseHeadwords(std::string_view bytes);
 
-// Reads a whole headword file; throws DataFileError when it cannot be read.
+// Opens a headword file; throws DataFileError when it cannot be read or is
+// not a regular file. A UTF-16 little-endian file is used as it lies on disk:
+// its headwords are read as they are asked for, and its line starts come
+// from the line-start cache when it has them.
 HeadwordList LoadHeadwords(const std::filesystem::path& path);
 
 }  // namespace lexorin

@@ -18,10 +18,13 @@ class NumberLines : public PackedLines<char> {
   // break at the very end adds no empty line. No byte-order mark is
   // recognised.
   static NumberLines FromBytes(std::string bytes);
+
+ private:
+  friend NumberLines LoadNumberLines(const std::filesystem::path& path);
 };
 
-// Reads a whole offset or length file; throws DataFileError when it cannot be
-// read.
+// Opens an offset or length file (read as its lines are asked for); throws
+// DataFileError when it cannot be read or is not a regular file.
 NumberLines LoadNumberLines(const std::filesystem::path& path);
 
 }  // namespace lexorin

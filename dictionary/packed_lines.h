@@ -1,26 +1,43 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/file_lines.h"
+#include "dictionary/line_scan.h"
+
 namespace lexorin {
 
 // Lines of text kept compactly: all of them in one buffer, and the start of
 // each beside it. The headword list and the two number lists of a dictionary
-// are kept this way.
+// are kept this way. A list loaded from a file uses the file's own bytes
+// (read as lines are asked for); a list edited in memory keeps its lines
+// packed without breaks.
 template <class Char>
 class PackedLines {
  public:
   using View = std::basic_string_view<Char>;
 
-  size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+  size_t size() const {
+    if (file_) return file_->size();
+    return starts_.empty() ? 0 : starts_.size() - 1;
+  }
   bool empty() const { return size() == 0; }
   View operator[](size_t index) const {
-    return View(text_).substr(starts_[index], starts_[index + 1] - starts_[index]);
+    if (file_) {
+      const auto [units, length] = file_->Line(index);
+      return View(reinterpret_cast<const Char*>(units), length);
+    }
+    size_t end = starts_[index + 1];
+    if (withBreaks_) {
+      while (end > starts_[index] && IsLineBreakUnit(text_[end - 1])) --end;
+    }
+    return View(text_).substr(starts_[index], end - starts_[index]);
   }
   // The line at `index`, or nothing past the end.
   std::optional<View> At(size_t index) const {
@@ -31,6 +48,7 @@ class PackedLines {
   void push_back(View line) { insert(size(), line); }
 
   void insert(size_t index, View line) {
+    MakePacked();
     if (starts_.empty()) starts_.push_back(0);
     if (text_.size() + line.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("list too large");
     text_.insert(starts_[index], line);
@@ -39,6 +57,7 @@ class PackedLines {
   }
 
   void erase(size_t index) {
+    MakePacked();
     const uint32_t length = starts_[index + 1] - starts_[index];
     text_.erase(starts_[index], length);
     starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
@@ -46,44 +65,51 @@ class PackedLines {
     if (starts_.size() == 1) starts_.clear();
   }
 
-  size_t MemoryBytes() const { return text_.capacity() * sizeof(Char) + starts_.capacity() * sizeof(uint32_t); }
+  size_t MemoryBytes() const {
+    return text_.capacity() * sizeof(Char) + starts_.capacity() * sizeof(uint32_t) +
+           (file_ ? file_->MemoryBytes() : 0);
+  }
 
  protected:
-  // Splits `text` into lines, taking over its storage: a NUL ends the text;
-  // a line ends at a unit for which `isBreak` holds; after a line, each unit
-  // of `skipAfter` is skipped once, in order, when it is next; a break at the
-  // very end adds no empty line. Lines are moved down over the breaks in
-  // place, so no second buffer is needed.
-  template <class IsBreak>
-  void Split(std::basic_string<Char>&& text, IsBreak isBreak, View skipAfter) {
-    const size_t nul = text.find(Char(0));
-    if (nul != std::basic_string<Char>::npos) text.resize(nul);
-    if (text.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("file too large");
-    starts_.clear();
-    starts_.push_back(0);
-    size_t read = 0;
-    size_t write = 0;
-    while (read < text.size()) {
-      size_t end = read;
-      while (end < text.size() && !isBreak(text[end])) ++end;
-      if (write != read) std::char_traits<Char>::move(text.data() + write, text.data() + read, end - read);
-      write += end - read;
-      starts_.push_back(static_cast<uint32_t>(write));
-      read = end;
-      for (Char skipped : skipAfter) {
-        if (read < text.size() && text[read] == skipped) ++read;
-      }
-    }
-    text.resize(write);
-    text.shrink_to_fit();
+  // Splits `text` into lines, taking over its storage (see ScanLineStarts
+  // for the rules). The text stays as it is, breaks included.
+  void Split(std::basic_string<Char>&& text) {
+    file_.reset();
+    starts_ = ScanLineStarts(text.data(), text.size());
     text_ = std::move(text);
+    withBreaks_ = true;
     if (starts_.size() == 1) starts_.clear();
-    starts_.shrink_to_fit();
+  }
+
+  // Uses the lines of a file as they lie in it.
+  void UseFile(std::shared_ptr<const FileLines> file) {
+    text_.clear();
+    starts_.clear();
+    withBreaks_ = false;
+    file_ = std::move(file);
   }
 
  private:
+  // Before an edit: the lines copied into a packed buffer without breaks.
+  void MakePacked() {
+    if (!file_ && !withBreaks_) return;
+    std::basic_string<Char> text;
+    std::vector<uint32_t> starts;
+    for (size_t i = 0; i < size(); ++i) {
+      if (starts.empty()) starts.push_back(0);
+      text += (*this)[i];
+      starts.push_back(static_cast<uint32_t>(text.size()));
+    }
+    text_ = std::move(text);
+    starts_ = std::move(starts);
+    withBreaks_ = false;
+    file_.reset();
+  }
+
   std::basic_string<Char> text_;
   std::vector<uint32_t> starts_;  // size() + 1 entries when not empty
+  bool withBreaks_ = false;       // text_ still holds the breaks between lines
+  std::shared_ptr<const FileLines> file_;
 };
 
 }  // namespace lexorin

@@ -16,7 +16,7 @@ constexpr UpperRange kUpperRanges[] = {
 #include "dictionary/upper_case_table.inc"
 };
 
-std::array<char16_t, 0x10000> BuildUpperTable() {
+constexpr std::array<char16_t, 0x10000> BuildUpperTable() {
   std::array<char16_t, 0x10000> table{};
   for (unsigned unit = 0; unit < table.size(); ++unit) table[unit] = static_cast<char16_t>(unit);
   for (const UpperRange& range : kUpperRanges) {
@@ -27,13 +27,12 @@ std::array<char16_t, 0x10000> BuildUpperTable() {
   return table;
 }
 
-const std::array<char16_t, 0x10000>& UpperTable() {
-  static const std::array<char16_t, 0x10000> table = BuildUpperTable();
-  return table;
-}
+// Built by the compiler: the program starts with it in place, and a look-up
+// touches only the pages of the units it meets.
+constexpr std::array<char16_t, 0x10000> kUpperTable = BuildUpperTable();
 
 }  // namespace
 
-char16_t UpperUnit(char16_t unit) { return UpperTable()[unit]; }
+char16_t UpperUnit(char16_t unit) { return kUpperTable[unit]; }
 
 }  // namespace lexorin

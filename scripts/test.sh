@@ -8,4 +8,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LEXORIN_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# Line-start caches of the dictionaries the tests open stay in the build.
+export XDG_CACHE_HOME="$build/test-cache"
 cd "$build" && ctest --output-on-failure -j"$(nproc)" "$@"

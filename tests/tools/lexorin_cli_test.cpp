@@ -1,4 +1,5 @@
 // The lexorin program end to end on a small data folder.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,27 @@ TEST_F(LexorinCli, ExitCodes) {
   std::string line;
   std::getline(err, line);
   EXPECT_NE(line.find("phapviet.index1"), std::string::npos) << line;
+}
+
+// A FIFO in place of a dictionary file never makes the program wait: list
+// opens only the headword file, and lookup names the file it cannot use.
+TEST_F(LexorinCli, FifosAreNotWaitedOn) {
+  WriteDictionary(DictionaryPaths::ForBase(data_.path(), "pipes"), {{u"word", "@word"}});
+  const std::string base = (data_ / "pipes").string();
+  std::filesystem::remove(base + ".dict");
+  ASSERT_EQ(::mkfifo((base + ".dict").c_str(), 0600), 0);
+  EXPECT_EQ(Run("list --files " + base).out, "word\n");
+  EXPECT_EQ(Run("lookup --json --files " + base + " word").out, "{\"index\": 0, \"headword\": \"word\", \"runs\": []}\n");
+
+  std::filesystem::remove(base + ".index1");
+  ASSERT_EQ(::mkfifo((base + ".index1").c_str(), 0600), 0);
+  for (const std::string command : {"list --files " + base, "lookup --files " + base + " word"}) {
+    EXPECT_EQ(Run(command).exitCode, 3) << command;
+    std::ifstream err(data_ / "stderr.txt");
+    std::string line;
+    std::getline(err, line);
+    EXPECT_NE(line.find("pipes.index1: not a regular file"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 int RunList(CommandContext& context) {
   const Arguments args(context.args, {"--json"}, {"--pane", "--files"});
   if (!args.Positional().empty()) throw UsageError("unexpected argument " + args.Positional()[0]);
-  const auto dictionary = LoadChosen(ChooseDictionary(args, context.dataDir));
-  const HeadwordList& headwords = dictionary->headwords();
+  // Only the headword file: the number and entry files are not opened.
+  const HeadwordList headwords = LoadHeadwords(ChooseDictionary(args, context.dataDir).paths.headwords);
   if (args.Has("--json")) {
     std::string out = "[";
     for (size_t i = 0; i < headwords.size(); ++i) {
