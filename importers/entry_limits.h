@@ -11,9 +11,18 @@ namespace lexorin {
 // UTF-8 entry never converts to more UTF-16 units than it has bytes).
 inline constexpr size_t kMaxEntrySize = static_cast<size_t>(kMaxEntryBytes);
 
+// The longest headword an import takes, in UTF-8 bytes: several times the
+// longest phrase a real dictionary lists as one headword (a few hundred
+// letters even in Vietnamese or Russian, where a letter takes two or three
+// bytes), and short enough that a line of the word list shows most of it.
+// A longer "headword" is a damaged or hostile source, and such lines would
+// slow every nearest-headword search.
+inline constexpr size_t kMaxHeadwordBytes = 1000;
+
 // Why a headword cannot stand in a headword file (it holds a line break,
-// U+2028 or NUL), or empty when it can.
-std::string_view HeadwordProblem(std::u16string_view headword);
+// U+2028 or NUL, is empty or blank, or is longer than kMaxHeadwordBytes), or
+// empty when it can.
+std::string HeadwordProblem(std::u16string_view headword);
 
 // Shortens a body above kMaxEntrySize to its last whole line within the
 // limit, or, for a first line that long, to the last whole character.
