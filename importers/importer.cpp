@@ -86,8 +86,8 @@ std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info
   if (bytes.size() > largest) {
     throw ImportError(indexName, kAtByte, largest,
                       bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(*info.indexFileSize)
-                               : "the index goes on past what the .ifo's wordcount of " +
-                                     std::to_string(info.wordCount) + " entries can fill");
+                             : "the index goes on past the " + std::to_string(largest) +
+                                   " bytes that the .ifo's wordcount of " + std::to_string(info.wordCount) + " allows");
   }
   return bytes;
 }
