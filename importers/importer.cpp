@@ -67,29 +67,24 @@ std::u16string CheckedHeadword(std::string_view utf8, const std::filesystem::pat
   return headword;
 }
 
-// The bytes of the StarDict index (.idx, or .idx.gz when only that is
-// there), refused as soon as they pass what the .ifo allows: its idxfilesize,
-// or else what its wordcount of entries can fill. A compressed index is
-// inflated no further than that.
+// The bytes of the StarDict index: .idx, or .idx.gz when only that is
+// there. A compressed index is inflated no further than the .ifo allows
+// (its idxfilesize, or else what its wordcount of entries can fill) and
+// refused where it goes on past that.
 std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info, std::filesystem::path& indexName) {
+  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.Read(indexName);
+  indexName += ".gz";
   const uint64_t fillable = LargestStarDictIndex(info.wordCount, info.offsetBits);
   const bool bySize = info.indexFileSize && *info.indexFileSize <= fillable;
   const uint64_t largest = bySize ? *info.indexFileSize : fillable;
-  std::string bytes;
-  if (!files.Has(indexName) && files.Has(indexName.string() + ".gz")) {
-    indexName += ".gz";
-    DictzipReader packed(files.Read(indexName), indexName);
-    bytes = packed.Read(0, packed.Holds(0, largest + 1) ? largest + 1 : packed.size());
-  } else {
-    bytes = files.Read(indexName);
-  }
-  if (bytes.size() > largest) {
+  DictzipReader packed(files.Read(indexName), indexName);
+  if (packed.Holds(0, largest + 1)) {
     throw ImportError(indexName, kAtByte, largest,
-                      bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(*info.indexFileSize)
+                      bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(largest)
                              : "the index goes on past the " + std::to_string(largest) +
                                    " bytes that the .ifo's wordcount of " + std::to_string(info.wordCount) + " allows");
   }
-  return bytes;
+  return packed.Read(0, packed.size());
 }
 
 size_t FitBodies(std::vector<DictionaryEntry>& entries) {
