@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline constexpr size_t kMaxEntrySize = static_cast<size_t>(kMaxEntryBytes);
 // A longer "headword" is a damaged or hostile source, and such lines would
 // slow every nearest-headword search.
 inline constexpr size_t kMaxHeadwordBytes = 1000;
+
+// The longest article an import reads from an article file: a thousand
+// times the largest entry, room for articles that shrink a lot when their
+// mark-up is converted (HTML with pictures written into it). A longer one
+// is refused rather than inflated from a compressed file.
+inline constexpr uint64_t kMaxArticleBytes = uint64_t{64} << 20;
 
 // Why a headword cannot stand in a headword file (it holds a line break,
 // U+2028 or NUL, is empty or blank, or is longer than kMaxHeadwordBytes), or

@@ -48,6 +48,11 @@ void ReadArticles(ArticleFile& articles, const std::vector<ArticleRef>& refs, co
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return refs[a].offset < refs[b].offset; });
   for (const size_t index : order) {
     const ArticleRef& ref = refs[index];
+    if (ref.length > kMaxArticleBytes) {
+      throw ImportError(indexName, ref.unit, ref.position,
+                        "the article at offset " + std::to_string(ref.offset) + " is " + std::to_string(ref.length) +
+                            " bytes long; an article is read up to " + std::to_string(kMaxArticleBytes) + " bytes");
+    }
     if (!articles.Holds(ref.offset, ref.length)) {
       throw ImportError(indexName, ref.unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + ", " + std::to_string(ref.length) +

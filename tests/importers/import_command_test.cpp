@@ -228,6 +228,13 @@ TEST_F(ImportCommand, CompressedBombsAreInflatedOnlyAsFarAsTheSourceDeclares) {
        "dictd db.index",
        0,
        "1 headwords written"},
+      {"article file bomb, an article of 4 GiB",
+       {{"sd.ifo", ifo}, {"sd.idx", "go" + nul + test::BigEndian(0, 4) + test::BigEndian(0xFFFFFFFF, 4)},
+        {"sd.dict.dz", test::MakeGzipBomb("-đi", kZeros)}},
+       "stardict sd.ifo",
+       3,
+       "lexorin: " + (dir_ / "sd.idx").string() +
+           ": byte 0: the article at offset 0 is 4294967295 bytes long; an article is read up to 67108864 bytes"},
       {"article file bomb, StarDict",
        {{"sd.ifo", ifo}, {"sd.idx", idx}, {"sd.dict.dz", test::MakeGzipBomb("-đi", kZeros)}},
        "stardict sd.ifo",
