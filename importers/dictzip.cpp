@@ -214,6 +214,9 @@ void DictzipReader::RestartGzip() {
 
 void DictzipReader::InflateGzipStep() {
   z_stream& z = gzip_->z;
+  // Point at the input again: the reader (and the text it holds) may have
+  // been moved since the last step.
+  z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + (fedUpTo_ - z.avail_in));
   if (z.avail_in == 0 && fedUpTo_ < compressed_.size()) {
     const size_t piece = std::min(compressed_.size() - fedUpTo_, kLargestInputPiece);
     z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + fedUpTo_);
