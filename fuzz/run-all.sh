@@ -29,7 +29,10 @@ for target in "$build"/bin/fuzz_*; do
   [ -d "$seeds" ] || seeds=
   echo "== $name: $minutes min"
   # -timeout: an input that takes this many seconds counts as a hang.
-  (cd "$work/$name/crashes" && "$target" -max_total_time=$((minutes * 60)) -timeout=25 -print_final_stats=1 \
+  # -entropic=0: with the tens of thousands of features the importers give,
+  # the entropic schedule of clang 14's libFuzzer spends most of the time
+  # ranking them (seven times fewer runs a second in a measured run).
+  (cd "$work/$name/crashes" && "$target" -max_total_time=$((minutes * 60)) -timeout=25 -entropic=0 -print_final_stats=1 \
     "$corpus" $seeds >"$work/$name/log" 2>&1)
   status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+ +DONE' "$work/$name/log"
