@@ -25,6 +25,53 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   if (!out) throw DataFileError(path, "write failed");
 }
 
+std::filesystem::path BackupName(const std::filesystem::path& path) { return path.string() + ".previous"; }
+
+// Removal on a path that is failing already: a file that cannot be removed
+// is left, the error that is being reported matters more.
+void RemoveQuietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
+// Renames each complete temporary file over its target. When one rename
+// fails, the targets renamed before it get their old content back (kept as
+// a hard link while the renames run) or are removed when they had none, and
+// every temporary file is removed: the dictionary is either all new or as
+// it was.
+void ReplaceAll(const std::vector<const std::filesystem::path*>& targets) {
+  std::vector<bool> backedUp(targets.size(), false);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const std::filesystem::path& target = *targets[i];
+    std::error_code error;
+    RemoveQuietly(BackupName(target));
+    std::filesystem::create_hard_link(target, BackupName(target), error);
+    backedUp[i] = !error;
+  }
+  const auto dropBackups = [&] {
+    for (size_t i = 0; i < targets.size(); ++i) {
+      if (backedUp[i]) RemoveQuietly(BackupName(*targets[i]));
+    }
+  };
+  for (size_t i = 0; i < targets.size(); ++i) {
+    std::error_code error;
+    std::filesystem::rename(TemporaryName(*targets[i]), *targets[i], error);
+    if (!error) continue;
+    for (size_t undo = 0; undo < i; ++undo) {
+      std::error_code ignored;
+      if (backedUp[undo]) {
+        std::filesystem::rename(BackupName(*targets[undo]), *targets[undo], ignored);
+      } else {
+        RemoveQuietly(*targets[undo]);
+      }
+    }
+    for (size_t left = i; left < targets.size(); ++left) RemoveQuietly(TemporaryName(*targets[left]));
+    dropBackups();
+    throw DataFileError(*targets[i], error.message());
+  }
+  dropBackups();
+}
+
 void AppendUtf16Le(std::string& out, std::u16string_view text) {
   for (char16_t unit : text) {
     out.push_back(static_cast<char>(unit & 0xFF));
@@ -63,17 +110,15 @@ void WriteDictionary(const DictionaryPaths& paths, const std::vector<DictionaryE
   }
   const std::pair<const std::filesystem::path*, const std::string*> files[] = {
       {&paths.headwords, &headwords}, {&paths.offsets, &offsets}, {&paths.lengths, &lengths}, {&paths.entries, &bodies}};
+  std::vector<const std::filesystem::path*> targets;
+  for (const auto& file : files) targets.push_back(file.first);
   try {
     for (const auto& [path, bytes] : files) WriteFile(TemporaryName(*path), *bytes);
   } catch (...) {
-    for (const auto& file : files) std::filesystem::remove(TemporaryName(*file.first));
+    for (const auto* target : targets) RemoveQuietly(TemporaryName(*target));
     throw;
   }
-  for (const auto& [path, bytes] : files) {
-    std::error_code error;
-    std::filesystem::rename(TemporaryName(*path), *path, error);
-    if (error) throw DataFileError(*path, error.message());
-  }
+  ReplaceAll(targets);
 }
 
 }  // namespace lexorin

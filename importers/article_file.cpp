@@ -1,7 +1,6 @@
 #include "importers/article_file.h"
 
 #include "dictionary/data_file_error.h"
-#include "dictionary/file_bytes.h"
 
 namespace lexorin {
 
@@ -13,20 +12,23 @@ ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool com
   }
 }
 
-ArticleFile ArticleFile::Open(const std::filesystem::path& stem) {
+ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFiles& files) {
   const std::filesystem::path plain = stem.string() + ".dict";
   const std::filesystem::path packed = stem.string() + ".dict.dz";
-  const bool usePacked = !std::filesystem::exists(plain) && std::filesystem::exists(packed);
-  const std::filesystem::path& path = usePacked ? packed : plain;
-  if (!usePacked && !std::filesystem::exists(plain)) {
+  const bool usePacked = !files.Has(plain) && files.Has(packed);
+  if (!usePacked && !files.Has(plain)) {
     throw DataFileError(plain, "no such file (nor " + packed.filename().string() + ")");
   }
-  std::string bytes;
-  ReadWholeFile(path, bytes);
-  return ArticleFile(std::move(bytes), path, usePacked);
+  const std::filesystem::path& path = usePacked ? packed : plain;
+  return ArticleFile(files.Read(path), path, usePacked);
 }
 
 uint64_t ArticleFile::size() const { return compressed_ ? compressed_->size() : plain_.size(); }
+
+bool ArticleFile::Holds(uint64_t offset, uint64_t length) {
+  if (compressed_) return compressed_->Holds(offset, length);
+  return offset <= plain_.size() && length <= plain_.size() - offset;
+}
 
 std::string ArticleFile::Read(uint64_t offset, uint64_t length) {
   if (compressed_) return compressed_->Read(offset, length);

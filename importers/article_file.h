@@ -5,6 +5,7 @@
 #include <string>
 
 #include "importers/dictzip.h"
+#include "importers/source_files.h"
 
 namespace lexorin {
 
@@ -14,15 +15,17 @@ class ArticleFile {
  public:
   // Throws DataFileError when neither file can be read, ImportError when the
   // compressed file is damaged.
-  static ArticleFile Open(const std::filesystem::path& stem);
+  static ArticleFile Open(const std::filesystem::path& stem, const SourceFiles& files);
   // An article file held in memory (plain, or compressed when `compressed`).
   ArticleFile(std::string bytes, std::filesystem::path name, bool compressed);
 
   const std::filesystem::path& path() const { return path_; }
-  // The size of the (uncompressed) text.
+  // The size of the (uncompressed) text; see DictzipReader::size for a
+  // compressed file.
   uint64_t size() const;
-  // True when [offset, offset + length) lies within the text.
-  bool Holds(uint64_t offset, uint64_t length) const { return offset <= size() && length <= size() - offset; }
+  // True when [offset, offset + length) lies within the text. A compressed
+  // file is inflated only as far as that: ask in the order of the offsets.
+  bool Holds(uint64_t offset, uint64_t length);
   // The bytes of a range that Holds.
   std::string Read(uint64_t offset, uint64_t length);
 

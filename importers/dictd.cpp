@@ -4,6 +4,7 @@
 #include "dictionary/radix64.h"
 #include "dictionary/text_encoding.h"
 #include "importers/bracket_text.h"
+#include "importers/entry_limits.h"
 #include "importers/import_error.h"
 
 namespace lexorin {
@@ -69,8 +70,12 @@ std::vector<DictdIndexLine> ParseDictdIndex(std::string_view bytes, const std::f
     DictdIndexLine entry;
     if (!DecodeNumber(fields[1], entry.offset)) throw ImportError(name, kAtLine, number, "bad offset \"" + std::string(fields[1]) + "\"");
     if (!DecodeNumber(fields[2], entry.length)) throw ImportError(name, kAtLine, number, "bad length \"" + std::string(fields[2]) + "\"");
-    if (fields[0].find('\0') != std::string_view::npos) throw ImportError(name, kAtLine, number, "the headword holds a NUL");
     entry.key = DictdTextAsUtf8(fields[0]);
+    // The key stands for the headword: an empty or overlong one is refused
+    // here, before any article is read.
+    if (const std::string problem = HeadwordProblem(Utf8ToUtf16(entry.key)); !problem.empty()) {
+      throw ImportError(name, kAtLine, number, problem);
+    }
     if (count == 4) entry.original = DictdTextAsUtf8(fields[3]);
     entry.line = number;
     lines.push_back(std::move(entry));

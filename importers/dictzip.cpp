@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "importers/import_error.h"
 
@@ -25,17 +26,16 @@ uint32_t Little16(const std::string& bytes, size_t at) {
 
 uint32_t Little32(const std::string& bytes, size_t at) { return Little16(bytes, at) | Little16(bytes, at + 2) << 16; }
 
-// Inflates `input` (raw deflate when `raw`, else gzip) into at most
-// `limit` bytes. Returns false with `error` set when the data is corrupt or
-// does not fit.
-bool Inflate(const char* input, size_t size, bool raw, uint64_t limit, std::string& out, std::string& error) {
+// Inflates the raw deflate data of one chunk into at most `limit` bytes.
+// Returns false with `error` set when the data is corrupt or does not fit.
+bool InflateChunkData(const char* input, size_t size, uint64_t limit, std::string& out, std::string& error) {
   z_stream stream{};
-  if (inflateInit2(&stream, raw ? -MAX_WBITS : 16 + MAX_WBITS) != Z_OK) {
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
     error = "zlib cannot start";
     return false;
   }
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
-  stream.avail_in = static_cast<uInt>(size);
+  stream.avail_in = static_cast<uInt>(size);  // a chunk is at most 64 KiB
   char buffer[65536];
   bool complete = false;
   for (;;) {
@@ -58,9 +58,9 @@ bool Inflate(const char* input, size_t size, bool raw, uint64_t limit, std::stri
       break;
     }
     if (stream.avail_out != 0) {
-      // Inflate stopped for want of input. A dictzip chunk other than the
-      // last ends there, without the final block.
-      complete = raw && stream.avail_in == 0;
+      // Inflate stopped for want of input. A chunk other than the last ends
+      // there, without the final block.
+      complete = stream.avail_in == 0;
       if (!complete) error = "the compressed data is cut short";
       break;
     }
@@ -69,12 +69,31 @@ bool Inflate(const char* input, size_t size, bool raw, uint64_t limit, std::stri
   return complete;
 }
 
+// Inflated gzip text is produced in pieces of this size.
+constexpr size_t kGzipStep = 65536;
+// zlib takes its input in pieces that fit its 32-bit counters.
+constexpr size_t kLargestInputPiece = size_t{1} << 30;
+
 }  // namespace
+
+struct DictzipReader::GzipStream {
+  z_stream z{};
+  GzipStream() {
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) throw std::bad_alloc();
+  }
+  ~GzipStream() { inflateEnd(&z); }
+  GzipStream(const GzipStream&) = delete;
+  GzipStream& operator=(const GzipStream&) = delete;
+};
 
 DictzipReader::DictzipReader(std::string compressed, std::filesystem::path name)
     : compressed_(std::move(compressed)), name_(std::move(name)) {
   ParseHeader();
 }
+
+DictzipReader::~DictzipReader() = default;
+DictzipReader::DictzipReader(DictzipReader&&) noexcept = default;
+DictzipReader& DictzipReader::operator=(DictzipReader&&) noexcept = default;
 
 void DictzipReader::ParseHeader() {
   const std::string& bytes = compressed_;
@@ -117,12 +136,9 @@ void DictzipReader::ParseHeader() {
   const uint32_t sizeModulo = Little32(bytes, dataEnd + 4);
 
   if (tableSize == 0) {
-    // Plain gzip: inflate it all now.
-    std::string error;
-    if (!Inflate(bytes.data(), bytes.size(), false, std::numeric_limits<uint32_t>::max(), whole_, error)) {
-      throw ImportError(name_, kAtByte, at, error);
-    }
-    size_ = whole_.size();
+    // Plain gzip: inflated as it is read.
+    gzip_ = std::make_unique<GzipStream>();
+    RestartGzip();
     return;
   }
 
@@ -153,7 +169,6 @@ void DictzipReader::ParseHeader() {
                       "the chunk table covers " + std::to_string(start - at) + " bytes of compressed data, the file holds " +
                           std::to_string(dataEnd - at));
   }
-  randomAccess_ = true;
   size_ = (count - 1) * chunkLength_ + Chunk(count - 1).size();
   if (static_cast<uint32_t>(size_) != sizeModulo) {
     throw ImportError(name_, kAtByte, dataEnd + 4, "the chunks inflate to a size other than the one the trailer gives");
@@ -165,7 +180,7 @@ std::string DictzipReader::InflateChunk(size_t index) const {
   const uint64_t end = chunkStarts_[index + 1];
   std::string out;
   std::string error;
-  if (!Inflate(compressed_.data() + begin, end - begin, true, chunkLength_, out, error)) {
+  if (!InflateChunkData(compressed_.data() + begin, end - begin, chunkLength_, out, error)) {
     throw ImportError(name_, kAtByte, begin, "chunk " + std::to_string(index) + " does not inflate: " + error);
   }
   const bool last = index + 2 == chunkStarts_.size();
@@ -185,11 +200,67 @@ const std::string& DictzipReader::Chunk(size_t index) {
   return cached_;
 }
 
-std::string DictzipReader::Read(uint64_t offset, uint64_t length) {
-  if (offset > size_ || length > size_ - offset) {
-    throw ImportError(name_, kAtByte, offset, "read past the end of the inflated text");
+void DictzipReader::RestartGzip() {
+  inflateReset(&gzip_->z);
+  gzip_->z.next_in = nullptr;
+  gzip_->z.avail_in = 0;
+  fedUpTo_ = 0;
+  ended_ = false;
+  keepFrom_ = 0;
+  windowStart_ = 0;
+  window_.clear();
+  size_ = 0;
+}
+
+void DictzipReader::InflateGzipStep() {
+  z_stream& z = gzip_->z;
+  // Point at the input again: the reader (and the text it holds) may have
+  // been moved since the last step.
+  z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + (fedUpTo_ - z.avail_in));
+  if (z.avail_in == 0 && fedUpTo_ < compressed_.size()) {
+    const size_t piece = std::min(compressed_.size() - fedUpTo_, kLargestInputPiece);
+    z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + fedUpTo_);
+    z.avail_in = static_cast<uInt>(piece);
+    fedUpTo_ += piece;
   }
-  if (!randomAccess_) return whole_.substr(offset, length);
+  char buffer[kGzipStep];
+  z.next_out = reinterpret_cast<Bytef*>(buffer);
+  z.avail_out = sizeof buffer;
+  const int result = inflate(&z, Z_NO_FLUSH);
+  const size_t produced = sizeof buffer - z.avail_out;
+  window_.append(buffer, produced);
+  size_ += produced;
+  // Let go of the text before the range asked for.
+  const uint64_t drop = std::min(keepFrom_, size_);
+  if (drop > windowStart_) {
+    window_.erase(0, drop - windowStart_);
+    windowStart_ = drop;
+  }
+  const bool inputLeft = z.avail_in != 0 || fedUpTo_ < compressed_.size();
+  if (result == Z_STREAM_END) {
+    if (inputLeft) throw ImportError(name_, kAtByte, z.total_in, "data continues after the end of the compressed stream");
+    ended_ = true;
+  } else if (result != Z_OK && result != Z_BUF_ERROR) {
+    throw ImportError(name_, kAtByte, z.total_in, z.msg != nullptr ? z.msg : "corrupt compressed data");
+  } else if (produced == 0 && !inputLeft) {
+    throw ImportError(name_, kAtByte, z.total_in, "the compressed data is cut short");
+  }
+}
+
+bool DictzipReader::Holds(uint64_t offset, uint64_t length) {
+  if (length > std::numeric_limits<uint64_t>::max() - offset) return false;
+  const uint64_t end = offset + length;
+  if (gzip_) {
+    if (offset < windowStart_) RestartGzip();
+    keepFrom_ = offset;
+    while (!ended_ && size_ < end) InflateGzipStep();
+  }
+  return end <= size_;
+}
+
+std::string DictzipReader::Read(uint64_t offset, uint64_t length) {
+  if (!Holds(offset, length)) throw ImportError(name_, kAtByte, offset, "read past the end of the inflated text");
+  if (gzip_) return window_.substr(offset - windowStart_, length);
   std::string out;
   out.reserve(length);
   while (length > 0) {

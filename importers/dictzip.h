@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,27 +11,43 @@ namespace lexorin {
 // extra field "RA" holds the uncompressed chunk length and the compressed
 // size of every chunk, each chunk deflated on its own, so a byte range is
 // read by inflating only the chunks that cover it. A gzip file without that
-// table is inflated whole when opened.
+// table is inflated as a stream, only as far as the text asked for, keeping
+// only the text from the range asked for last: a small file that inflates
+// to gigabytes costs no more than the ranges read from it.
 //
 // The header, the chunk table and the trailer are checked when the file is
-// opened; a chunk that does not inflate to its length is reported when it
-// is read. Both throw ImportError naming the file and the byte.
+// opened; a chunk that does not inflate to its length, or damaged gzip data,
+// is reported when it is read. Both throw ImportError naming the file and
+// the byte.
 class DictzipReader {
  public:
   DictzipReader(std::string compressed, std::filesystem::path name);
+  ~DictzipReader();
+  DictzipReader(DictzipReader&&) noexcept;
+  DictzipReader& operator=(DictzipReader&&) noexcept;
 
-  // The size of the uncompressed text.
+  // True when the uncompressed text holds [offset, offset + length). For a
+  // gzip file without chunk table this inflates up to the end of the range
+  // and lets go of the text before `offset`: read forwards (going back
+  // inflates again from the start).
+  bool Holds(uint64_t offset, uint64_t length);
+
+  // The size of the uncompressed text. For a gzip file without chunk table,
+  // the part inflated so far: the whole size once Holds has been false.
   uint64_t size() const { return size_; }
 
-  // Bytes [offset, offset + length) of the uncompressed text; the range must
-  // lie within size(). The last chunk read is kept, so reading articles in
-  // file order inflates each chunk once.
+  // Bytes [offset, offset + length) of the uncompressed text; throws
+  // ImportError when the text does not hold them. The last chunk read is
+  // kept, so reading articles in file order inflates each chunk once.
   std::string Read(uint64_t offset, uint64_t length);
 
  private:
+  struct GzipStream;
   void ParseHeader();
   const std::string& Chunk(size_t index);
   std::string InflateChunk(size_t index) const;
+  void RestartGzip();
+  void InflateGzipStep();
 
   std::string compressed_;
   std::filesystem::path name_;
@@ -39,8 +56,14 @@ class DictzipReader {
   uint64_t size_ = 0;
   size_t cachedIndex_ = SIZE_MAX;
   std::string cached_;
-  std::string whole_;  // the text of a gzip file without a chunk table
-  bool randomAccess_ = false;
+  // A gzip file without a chunk table: the stream, and the text inflated
+  // from `windowStart_` on (size_ is where it ends).
+  std::unique_ptr<GzipStream> gzip_;
+  size_t fedUpTo_ = 0;  // compressed bytes handed to the stream so far
+  bool ended_ = false;
+  uint64_t keepFrom_ = 0;
+  uint64_t windowStart_ = 0;
+  std::string window_;
 };
 
 }  // namespace lexorin

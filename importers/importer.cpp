@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "dictionary/data_file_error.h"
-#include "dictionary/file_bytes.h"
 #include "dictionary/loaded_dictionary.h"
 #include "dictionary/text_encoding.h"
 #include "importers/article_file.h"
@@ -29,12 +28,6 @@ std::filesystem::path Stem(const std::filesystem::path& source) {
   return source.parent_path() / source.stem();
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::string bytes;
-  ReadWholeFile(path, bytes);
-  return bytes;
-}
-
 // An article reference of an index: where it points, and the place in the
 // index to blame when it points nowhere.
 struct ArticleRef {
@@ -55,6 +48,11 @@ void ReadArticles(ArticleFile& articles, const std::vector<ArticleRef>& refs, co
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return refs[a].offset < refs[b].offset; });
   for (const size_t index : order) {
     const ArticleRef& ref = refs[index];
+    if (ref.length > kMaxArticleBytes) {
+      throw ImportError(indexName, ref.unit, ref.position,
+                        "the article at offset " + std::to_string(ref.offset) + " is " + std::to_string(ref.length) +
+                            " bytes long; an article is read up to " + std::to_string(kMaxArticleBytes) + " bytes");
+    }
     if (!articles.Holds(ref.offset, ref.length)) {
       throw ImportError(indexName, ref.unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + ", " + std::to_string(ref.length) +
@@ -68,10 +66,30 @@ void ReadArticles(ArticleFile& articles, const std::vector<ArticleRef>& refs, co
 std::u16string CheckedHeadword(std::string_view utf8, const std::filesystem::path& name, std::string_view unit,
                                uint64_t position) {
   std::u16string headword = Utf8ToUtf16(utf8);
-  if (const std::string_view problem = HeadwordProblem(headword); !problem.empty()) {
-    throw ImportError(name, unit, position, std::string(problem));
+  if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
+    throw ImportError(name, unit, position, problem);
   }
   return headword;
+}
+
+// The bytes of the StarDict index: .idx, or .idx.gz when only that is
+// there. A compressed index is inflated no further than the .ifo allows
+// (its idxfilesize, or else what its wordcount of entries can fill) and
+// refused where it goes on past that.
+std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info, std::filesystem::path& indexName) {
+  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.Read(indexName);
+  indexName += ".gz";
+  const uint64_t fillable = LargestStarDictIndex(info.wordCount, info.offsetBits);
+  const bool bySize = info.indexFileSize && *info.indexFileSize <= fillable;
+  const uint64_t largest = bySize ? *info.indexFileSize : fillable;
+  DictzipReader packed(files.Read(indexName), indexName);
+  if (packed.Holds(0, largest + 1)) {
+    throw ImportError(indexName, kAtByte, largest,
+                      bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(largest)
+                             : "the index goes on past the " + std::to_string(largest) +
+                                   " bytes that the .ifo's wordcount of " + std::to_string(info.wordCount) + " allows");
+  }
+  return packed.Read(0, packed.size());
 }
 
 size_t FitBodies(std::vector<DictionaryEntry>& entries) {
@@ -91,8 +109,12 @@ std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std:
   return body;
 }
 
-ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle) { return ReadTextSource(source); }
-ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle) { return ReadStarDict(source); }
+ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle, const SourceFiles& files) {
+  return ReadTextSource(source, files);
+}
+ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle, const SourceFiles& files) {
+  return ReadStarDict(source, files);
+}
 
 constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &ReadTextFormat},
                               ImportFormatInfo{"stardict", "the .ifo file", false, &ReadStarDictFormat},
@@ -118,24 +140,18 @@ const ImportFormatInfo* ImportFormatByName(std::string_view name) {
   return nullptr;
 }
 
-ImportedEntries ReadTextSource(const std::filesystem::path& source) {
-  return {ParseTextSource(ReadBytes(source), source), 0};
+ImportedEntries ReadTextSource(const std::filesystem::path& source, const SourceFiles& files) {
+  return {ParseTextSource(files.Read(source), source), 0};
 }
 
-ImportedEntries ReadStarDict(const std::filesystem::path& ifo) {
+ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles& files) {
   const std::filesystem::path stem = Stem(ifo);
-  const StarDictInfo info = ParseStarDictInfo(ReadBytes(ifo), ifo);
+  const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
   std::filesystem::path indexName = stem.string() + ".idx";
-  std::string indexBytes;
-  if (!std::filesystem::exists(indexName) && std::filesystem::exists(indexName.string() + ".gz")) {
-    indexName += ".gz";
-    DictzipReader packed(ReadBytes(indexName), indexName);
-    indexBytes = packed.Read(0, packed.size());
-  } else {
-    indexBytes = ReadBytes(indexName);
-  }
-  const std::vector<StarDictIndexEntry> index = ParseStarDictIndex(indexBytes, info.offsetBits, indexName);
+  const std::string indexBytes = ReadStarDictIndex(files, info, indexName);
+  const std::vector<StarDictIndexEntry> index =
+      ParseStarDictIndex(indexBytes, info.offsetBits, indexName, info.wordCount);
   if (index.size() != info.wordCount) {
     throw ImportError(indexName, kAtByte, indexBytes.size(),
                       "holds " + std::to_string(index.size()) + " entries, the .ifo's wordcount says " +
@@ -154,7 +170,7 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo) {
     result.entries.push_back({CheckedHeadword(entry.word, indexName, kAtByte, entry.position), {}});
     refs.push_back({entry.offset, entry.size, kAtByte, entry.position});
   }
-  ArticleFile articles = ArticleFile::Open(stem);
+  ArticleFile articles = ArticleFile::Open(stem, files);
   ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& article) {
     const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), refs[i].offset);
     result.entries[i].body = StarDictFieldsToMarkup(fields);
@@ -162,9 +178,9 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo) {
 
   // Synonyms: extra headwords whose entry is the one they point at.
   const std::filesystem::path synonymName = stem.string() + ".syn";
-  if (std::filesystem::exists(synonymName)) {
+  if (files.Has(synonymName)) {
     const size_t mainCount = result.entries.size();
-    for (const StarDictSynonym& synonym : ParseStarDictSynonyms(ReadBytes(synonymName), synonymName)) {
+    for (const StarDictSynonym& synonym : ParseStarDictSynonyms(files.Read(synonymName), synonymName)) {
       if (synonym.entry >= mainCount) {
         throw ImportError(synonymName, kAtByte, synonym.position,
                           "points at entry " + std::to_string(synonym.entry) + " of " + std::to_string(mainCount));
@@ -177,8 +193,8 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo) {
   return result;
 }
 
-ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style) {
-  const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadBytes(indexName), indexName);
+ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style, const SourceFiles& files) {
+  const std::vector<DictdIndexLine> lines = ParseDictdIndex(files.Read(indexName), indexName);
   const bool keepsAllCharacters = std::any_of(lines.begin(), lines.end(), [](const DictdIndexLine& line) {
     return line.key == "00-database-allchars" || line.key == "00databaseallchars";
   });
@@ -191,14 +207,14 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
   }
   ImportedEntries result;
   result.entries.resize(headwords.size());
-  ArticleFile articles = ArticleFile::Open(Stem(indexName));
+  ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
   ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& bytes) {
     const DictdIndexLine& line = *headwords[i];
     const std::string article = DictdTextAsUtf8(bytes);
     std::u16string headword = line.original.empty() ? DictdDisplayHeadword(line.key, article, keepsAllCharacters)
                                                     : Utf8ToUtf16(line.original);
-    if (const std::string_view problem = HeadwordProblem(headword); !problem.empty()) {
-      throw ImportError(indexName, kAtLine, line.line, std::string(problem));
+    if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
+      throw ImportError(indexName, kAtLine, line.line, problem);
     }
     result.entries[i].body = StyledArticle(style, headword, article);
     result.entries[i].headword = std::move(headword);
@@ -209,7 +225,7 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
 
 ImportedEntries ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
                                  const std::filesystem::path& outBase, ArticleStyle style) {
-  ImportedEntries imported = format.read(source, style);
+  ImportedEntries imported = format.read(source, style, DiskFiles());
   if (imported.entries.empty()) throw DataFileError(source, "holds no entries");
   SortEntries(imported.entries);
   if (outBase.has_parent_path()) {

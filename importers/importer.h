@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_writer.h"
+#include "importers/source_files.h"
 
 namespace lexorin {
 
@@ -31,17 +32,21 @@ struct ImportedEntries {
 
 // Readers of each source format. `source` names the file the format is
 // known by (the .txt, the .ifo, the .index); the other files of the
-// dictionary lie beside it with the same stem. Each throws ImportError for a
-// damaged source and DataFileError for a missing one.
-ImportedEntries ReadTextSource(const std::filesystem::path& source);
-ImportedEntries ReadStarDict(const std::filesystem::path& ifo);
-ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style);
+// dictionary lie beside it with the same stem, in `files`. Each throws
+// ImportError for a damaged source and DataFileError for a missing or
+// unreadable one (also a FIFO, device or symbolic-link loop in place of a
+// file). Compressed files are inflated no further than the description and
+// the index ask for.
+ImportedEntries ReadTextSource(const std::filesystem::path& source, const SourceFiles& files = DiskFiles());
+ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles& files = DiskFiles());
+ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style,
+                          const SourceFiles& files = DiskFiles());
 
 struct ImportFormatInfo {
   std::string_view name;
   std::string_view sourceFile;  // what SOURCE names
   bool takesStyle;              // whether an article style applies
-  ImportedEntries (*read)(const std::filesystem::path& source, ArticleStyle style);
+  ImportedEntries (*read)(const std::filesystem::path& source, ArticleStyle style, const SourceFiles& files);
 };
 std::span<const ImportFormatInfo> ImportFormats();
 const ImportFormatInfo* ImportFormatByName(std::string_view name);

@@ -6,6 +6,7 @@
 
 #include "dictionary/text_encoding.h"
 #include "importers/bracket_text.h"
+#include "importers/entry_limits.h"
 #include "importers/import_error.h"
 #include "importers/tagged_text.h"
 
@@ -108,14 +109,24 @@ StarDictInfo ParseStarDictInfo(std::string_view bytes, const std::filesystem::pa
   return info;
 }
 
+uint64_t LargestStarDictIndex(uint64_t wordCount, int offsetBits) {
+  const uint64_t largestEntry = kMaxHeadwordBytes + 1 + (offsetBits == 64 ? 8 : 4) + 4;
+  constexpr uint64_t kBeyondAnyFile = uint64_t{1} << 62;
+  return wordCount >= kBeyondAnyFile / largestEntry ? kBeyondAnyFile : wordCount * largestEntry;
+}
+
 std::vector<StarDictIndexEntry> ParseStarDictIndex(std::string_view bytes, int offsetBits,
-                                                   const std::filesystem::path& name) {
+                                                   const std::filesystem::path& name, uint64_t wordCount) {
   const size_t offsetWidth = offsetBits == 64 ? 8 : 4;
   std::vector<StarDictIndexEntry> entries;
   size_t at = 0;
   while (at < bytes.size()) {
     StarDictIndexEntry entry;
     entry.position = at;
+    if (entries.size() == wordCount) {
+      throw ImportError(name, kAtByte, at,
+                        "entry " + std::to_string(wordCount) + " is past the .ifo's wordcount of " + std::to_string(wordCount));
+    }
     if (!TakeWord(bytes, at, entry.word)) {
       throw ImportError(name, kAtByte, entry.position,
                         "entry " + std::to_string(entries.size()) + " is cut short in its headword");

@@ -33,9 +33,16 @@ struct StarDictIndexEntry {
   uint64_t position = 0;  // where the entry starts in the index file
 };
 
-// Throws ImportError naming `name` and the byte where an entry is cut short.
+// The most bytes an index of `wordCount` entries can take when no headword
+// is longer than kMaxHeadwordBytes.
+uint64_t LargestStarDictIndex(uint64_t wordCount, int offsetBits);
+
+// Throws ImportError naming `name` and the byte where an entry is cut short,
+// or where an entry beyond `wordCount` (the count the .ifo gives) starts, so
+// a long index is not read further than the description allows.
 std::vector<StarDictIndexEntry> ParseStarDictIndex(std::string_view bytes, int offsetBits,
-                                                   const std::filesystem::path& name);
+                                                   const std::filesystem::path& name,
+                                                   uint64_t wordCount = UINT64_MAX);
 
 // One extra headword of the synonym file (.syn): NUL-terminated UTF-8, then
 // the 32-bit big-endian number of the index entry it stands for.
@@ -62,10 +69,10 @@ std::vector<StarDictField> SplitStarDictArticle(std::string_view article, std::s
                                                 const std::filesystem::path& name, uint64_t offset);
 
 // The entry text of an article's fields, one after another on lines of
-// their own: plain text (m, and l in the Vietnamese 8-bit code page when it
-// is not UTF-8; t, y, w, k likewise) kept as it is, HTML (h) and Pango
-// mark-up (g) and XDXF (x) converted. Sounds, pictures and resources are
-// left out.
+// their own: plain text (m, t, y, w, and l in the Vietnamese 8-bit code page
+// when it is not UTF-8) kept as it is; HTML (h), Pango mark-up (g) and the
+// tagged XML-like data of type k converted as HTML, their tags dropped; XDXF
+// (x) converted. Sounds, pictures and resources are left out.
 std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields);
 
 }  // namespace lexorin

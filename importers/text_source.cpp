@@ -44,7 +44,7 @@ std::vector<DictionaryEntry> ParseTextSource(std::string_view bytes, const std::
     }
     if (!inEntry) {
       DictionaryEntry entry{Utf8ToUtf16(line), {}};
-      if (const std::string_view problem = HeadwordProblem(entry.headword); !problem.empty()) {
+      if (const std::string problem = HeadwordProblem(entry.headword); !problem.empty()) {
         throw ImportError(name, kAtLine, lineNumber, std::string(problem));
       }
       entries.push_back(std::move(entry));

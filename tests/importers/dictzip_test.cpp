@@ -33,11 +33,45 @@ TEST(Dictzip, ReadsAnyRangeAcrossChunks) {
   }
 }
 
-TEST(Dictzip, GzipWithoutChunkTableIsReadWhole) {
-  const std::string text = SampleText(5000);
+TEST(Dictzip, GzipWithoutChunkTableIsInflatedAsFarAsItIsRead) {
+  // 300,000 bytes: several pieces of inflated text. Ranges forwards, one
+  // that goes back (inflated again from the start), and past the end.
+  const std::string text = SampleText(300000);
   DictzipReader reader(test::MakeGzip(text), "t.dict.dz");
+  const std::pair<uint64_t, uint64_t> ranges[] = {{10, 20}, {65530, 20}, {200000, 70000}, {50, 100}, {299000, 1000}};
+  for (const auto& [offset, length] : ranges) {
+    ASSERT_TRUE(reader.Holds(offset, length));
+    EXPECT_EQ(reader.Read(offset, length), text.substr(offset, length));
+  }
+  EXPECT_FALSE(reader.Holds(299000, 1001));
   EXPECT_EQ(reader.size(), text.size());
-  EXPECT_EQ(reader.Read(4000, 1000), text.substr(4000));
+  EXPECT_THROW(reader.Read(299999, 2), ImportError);
+}
+
+TEST(Dictzip, DamagedGzipIsReportedWhereItIsRead) {
+  const std::string text = SampleText(5000);
+  const std::string good = test::MakeGzip(text);
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() / 2), "the compressed data is cut short"},
+      {"wrong checksum", good.substr(0, good.size() - 8) + "XXXX" + good.substr(good.size() - 4), "incorrect data check"},
+      {"a second member", good + good, "data continues after the end of the compressed stream"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.name);
+    DictzipReader reader(damaged.bytes, "t.dict.dz");
+    try {
+      reader.Holds(0, text.size() + 1);
+      ADD_FAILURE() << "read to the end";
+    } catch (const ImportError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with("t.dict.dz: byte ")) << error.what();
+      EXPECT_NE(std::string(error.what()).find(damaged.expected), std::string::npos) << error.what();
+    }
+  }
 }
 
 struct Damage {

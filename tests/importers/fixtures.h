@@ -2,6 +2,7 @@
 // Small dictionaries of other formats, made by the tests themselves.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,36 @@ inline std::string MakeGzip(std::string_view text) {
   stream.avail_out = static_cast<uInt>(out.size());
   deflate(&stream, Z_FINISH);
   out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+// A gzip bomb: `text` followed by `zeros` NUL bytes, fed to zlib in pieces
+// so that only the compressed file (about a thousandth of the zeros) is
+// ever held in memory.
+inline std::string MakeGzipBomb(std::string_view text, uint64_t zeros) {
+  z_stream stream{};
+  deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out;
+  const std::string block(1 << 20, '\0');
+  const auto feed = [&](const char* input, size_t size, int flush) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
+    stream.avail_in = static_cast<uInt>(size);
+    char buffer[65536];
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(buffer);
+      stream.avail_out = sizeof buffer;
+      deflate(&stream, flush);
+      out.append(buffer, sizeof buffer - stream.avail_out);
+    } while (stream.avail_out == 0 || stream.avail_in != 0);
+  };
+  feed(text.data(), text.size(), Z_NO_FLUSH);
+  for (uint64_t left = zeros; left > 0;) {
+    const size_t piece = static_cast<size_t>(std::min<uint64_t>(left, block.size()));
+    feed(block.data(), piece, Z_NO_FLUSH);
+    left -= piece;
+  }
+  feed(nullptr, 0, Z_FINISH);
   deflateEnd(&stream);
   return out;
 }

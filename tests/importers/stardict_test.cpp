@@ -176,6 +176,18 @@ TEST(StarDict, InconsistentFilesAreReportedWhereTheyGoWrong) {
          dir.Write("dict.ifo", "StarDict's dict ifo file\nversion=2.4.2\nwordcount=4\nsametypesequence=m\n");
        },
        "dict.idx: byte 39: holds 3 entries, the .ifo's wordcount says 4"},
+      {"more entries than the word count: reading stops at the first one past it",
+       [](const test::TempDir& dir, const StarDictFixture&) {
+         dir.Write("dict.ifo", "StarDict's dict ifo file\nversion=2.4.2\nwordcount=2\nsametypesequence=m\n");
+       },
+       "dict.idx: byte 27: entry 2 is past the .ifo's wordcount of 2"},
+      {"compressed index longer than its idxfilesize: inflating stops there",
+       [](const test::TempDir& dir, const StarDictFixture&) {
+         dir.Write("dict.idx.gz", test::MakeGzip(test::ReadFileBytes(dir / "dict.idx")));
+         std::filesystem::remove(dir / "dict.idx");
+         dir.Write("dict.ifo", "StarDict's dict ifo file\nversion=2.4.2\nwordcount=3\nidxfilesize=30\nsametypesequence=m\n");
+       },
+       "dict.idx.gz: byte 30: the index goes on past the .ifo's idxfilesize of 30"},
   };
   for (const Damage& damage : cases) {
     SCOPED_TRACE(damage.name);

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace lexorin {
+
+// Where the importers find the files of a source: on disk, or held in
+// memory (for fuzzing, and for tests of the file-level readers).
+class SourceFiles {
+ public:
+  virtual ~SourceFiles() = default;
+  // True when something is at `path`: a file, or an entry that cannot be
+  // looked at (a symbolic-link loop, a folder without permission), which
+  // Read then reports. False only when nothing is there.
+  virtual bool Has(const std::filesystem::path& path) const = 0;
+  // The whole content of a regular file. Throws DataFileError naming the
+  // file when it is missing, unreadable or not a regular file.
+  virtual std::string Read(const std::filesystem::path& path) const = 0;
+};
+
+// The disk. A FIFO, device or folder is refused without being opened for
+// blocking reads, so a FIFO in place of a source file never hangs the
+// import.
+const SourceFiles& DiskFiles();
+
+class MemoryFiles : public SourceFiles {
+ public:
+  void Add(const std::filesystem::path& path, std::string bytes) { files_[path] = std::move(bytes); }
+  bool Has(const std::filesystem::path& path) const override { return files_.contains(path); }
+  std::string Read(const std::filesystem::path& path) const override;
+
+ private:
+  std::map<std::filesystem::path, std::string> files_;
+};
+
+}  // namespace lexorin
