@@ -28,6 +28,7 @@ class InterfaceMessageBoxes final : public MessageBoxes {
 
   void ShowTableMessage(Message message, Waiting waiting = Waiting::Yes) override;
   void ShowFixedMessage(std::string_view text, Waiting waiting = Waiting::Yes) override;
+  InterfaceLanguage Language() const override { return language_.Current(); }
 
  private:
   const LanguageSwitch& language_;

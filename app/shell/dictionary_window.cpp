@@ -7,6 +7,8 @@
 #include "dictionary/ui/lookup_controller.h"
 #include "dictionary/ui/render_controller.h"
 #include "morphology/ui/word_form_controller.h"
+#include "userdict/ui/editor_controller.h"
+#include "userdict/ui/selectable_controller.h"
 
 namespace lexorin {
 
@@ -21,6 +23,9 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
                                                  services.baseForms ? *services.baseForms : *wordForms_,
                                                  services.speech ? *services.speech : silence_,
                                                  services.keyboard ? *services.keyboard : fixedLayout_)),
+      editor_(std::make_unique<EditorController>(*form_, *messageBoxes_, catalogue_->EditablePaths())),
+      selectable_(std::make_unique<SelectableController>(
+          *form_, *catalogue_, services.dictionaryFiles ? *services.dictionaryFiles : fileDialog_)),
       lifeCycle_(std::make_unique<LifeCycleController>(
           *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, services.programFolder,
           LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
@@ -37,6 +42,8 @@ DictionaryWindow::~DictionaryWindow() {
   lifeCycle_.reset();
   // No worker may outlive the views it writes to.
   render_->StopAll();
+  selectable_.reset();
+  editor_.reset();
   lookup_.reset();
   wordForms_.reset();
   catalogue_.reset();

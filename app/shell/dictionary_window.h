@@ -6,16 +6,19 @@
 #include "app/settings/session_state.h"
 #include "app/shell/shell_services.h"
 #include "dictionary/ui/window_services.h"
+#include "userdict/ui/dictionary_file_chooser.h"
 
 namespace lexorin {
 
 class CatalogueController;
+class EditorController;
 class InterfaceMessageBoxes;
 class LanguageSwitch;
 class LifeCycleController;
 class LookupController;
 class MainForm;
 class RenderController;
+class SelectableController;
 class WordFormController;
 
 // What the window is given from outside: where the program lives (its
@@ -30,6 +33,7 @@ struct WindowServices {
   SettingsStore* settings = nullptr;           // default: a tree in memory only
   DocumentOpener* documents = nullptr;         // default: nothing opens
   TrayIcon* tray = nullptr;                    // default: no notification area
+  DictionaryFileChooser* dictionaryFiles = nullptr;  // default: the open-file dialog
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -46,6 +50,7 @@ class DictionaryWindow {
   CatalogueController& catalogue() { return *catalogue_; }
   RenderController& render() { return *render_; }
   LookupController& lookup() { return *lookup_; }
+  EditorController& editor() { return *editor_; }
   WordFormController& wordForms() { return *wordForms_; }
   LifeCycleController& lifeCycle() { return *lifeCycle_; }
   SessionState& session() { return session_; }
@@ -56,6 +61,7 @@ class DictionaryWindow {
   MemorySettingsStore memorySettings_;
   NoDocuments noDocuments_;
   NoTrayIcon noTrayIcon_;
+  FileDialogChooser fileDialog_;
   SessionState session_;
   std::unique_ptr<MainForm> form_;
   std::unique_ptr<LanguageSwitch> language_;
@@ -64,6 +70,8 @@ class DictionaryWindow {
   std::unique_ptr<CatalogueController> catalogue_;
   std::unique_ptr<WordFormController> wordForms_;
   std::unique_ptr<LookupController> lookup_;
+  std::unique_ptr<EditorController> editor_;
+  std::unique_ptr<SelectableController> selectable_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
 };
 

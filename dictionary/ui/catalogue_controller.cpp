@@ -9,6 +9,7 @@
 #include "dictionary/data_file_error.h"
 #include "dictionary/ui/headword_list_model.h"
 #include "dictionary/ui/word_list_view.h"
+#include "userdict/edit_session.h"
 
 namespace lexorin {
 
@@ -133,13 +134,20 @@ void CatalogueController::ActivateSingleDictionary(const SingleDictionary& singl
   FocusShownGroup();
 }
 
+DictionaryPaths CatalogueController::EditablePaths() const {
+  return DictionaryPaths::ForBase(DataFolder(), Pane(PaneId::UserEdit).base);
+}
+
 void CatalogueController::ActivateEditable(const GroupWidgets& group) {
-  if (form_.Controls(PaneId::UserEdit).model->size() == 0) {
+  // Loaded once a run, even when it has no entry yet (a new dictionary):
+  // after that, Save word and Delete word hand the pane each new state.
+  if (!form_.Controls(PaneId::UserEdit).model->dictionary()) {
     form_.BringStartPictureToFront();
     std::shared_ptr<const LoadedDictionary> loaded;
     try {
-      loaded = LoadedDictionary::Load(DictionaryPaths::ForBase(DataFolder(), Pane(PaneId::UserEdit).base),
-                                      EntryFileMode::ReopenPerRead);
+      // The editor's session finishes or drops a command that was cut off
+      // and creates a missing dictionary before it is read.
+      loaded = EditSession(EditablePaths()).Load();
     } catch (const DataFileError&) {
       messages_.ShowTableMessage(Message::ChooseDefaultSettings);
       form_.SendStartPictureToBack();

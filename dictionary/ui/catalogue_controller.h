@@ -37,6 +37,8 @@ class CatalogueController : public QObject {
 
   SelectablePaths& selectablePaths() { return selectablePaths_; }
   std::filesystem::path DataFolder() const { return programFolder_ / "Data"; }
+  // The editable dictionary's four files.
+  DictionaryPaths EditablePaths() const;
 
  private:
   void ActivateBuiltInGroup(const GroupWidgets& group);

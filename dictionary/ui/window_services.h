@@ -26,6 +26,8 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   virtual void ShowTableMessage(Message message, Waiting waiting = Waiting::Yes) = 0;
   virtual void ShowFixedMessage(std::string_view text, Waiting waiting = Waiting::Yes) = 0;
+  // The language the window shows, for texts kept outside the table.
+  virtual InterfaceLanguage Language() const = 0;
 };
 
 // Looks a word up under its base form. Returns true when it found a base
