@@ -13,6 +13,8 @@
 #include "app/shell/program_icon.h"
 #include "app/shell/program_start.h"
 #include "app/shell/x11_keyboard_layout.h"
+#include "speech/espeak_engine.h"
+#include "speech/ui/qt_audio_output.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -29,8 +31,11 @@ int main(int argc, char** argv) {
     lexorin::IniSettingsStore settings(lexorin::IniSettingsStore::UserFile());
     lexorin::DesktopDocumentOpener documents;
     lexorin::SystemTrayIcon tray;
+    // Speech plays on the default sound device; without one nothing is heard.
+    lexorin::speech::QtAudioOutput sound;
+    lexorin::speech::EspeakEngine speech(sound);
     lexorin::DictionaryWindow window({programFolder.toStdString(), &messages, nullptr, nullptr, keyboard.get(),
-                                      &settings, &documents, &tray});
+                                      &settings, &documents, &tray, &speech});
     lexorin::StartDictionaryWindow(window, argc > 1 ? lexorin::StartMode::Hidden : lexorin::StartMode::Shown);
     return QApplication::exec();
   } catch (const std::exception& error) {

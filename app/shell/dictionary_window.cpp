@@ -7,11 +7,19 @@
 #include "dictionary/ui/lookup_controller.h"
 #include "dictionary/ui/render_controller.h"
 #include "morphology/ui/word_form_controller.h"
+#include "speech/group_speech.h"
+#include "speech/ui/group_speech_output.h"
+#include "speech/ui/speech_controller.h"
 
 namespace lexorin {
 
 DictionaryWindow::DictionaryWindow(const WindowServices& services)
-    : form_(std::make_unique<MainForm>()),
+    : noSpeechEngine_(services.speechEngine ? nullptr : std::make_unique<speech::NoSpeechEngine>()),
+      speechEngine_(services.speechEngine ? *services.speechEngine : *noSpeechEngine_),
+      groupSpeech_(std::make_unique<speech::GroupSpeech>(speechEngine_, session_.speakers)),
+      groupSpeechOutput_(std::make_unique<speech::GroupSpeechOutput>(*groupSpeech_)),
+      speechOutput_(services.speech ? *services.speech : *groupSpeechOutput_),
+      form_(std::make_unique<MainForm>()),
       language_(std::make_unique<LanguageSwitch>(*form_)),
       messageBoxes_(std::make_unique<InterfaceMessageBoxes>(*language_, *services.messages)),
       render_(std::make_unique<RenderController>(*form_, *messageBoxes_)),
@@ -19,14 +27,16 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
       wordForms_(std::make_unique<WordFormController>(*form_, *render_)),
       lookup_(std::make_unique<LookupController>(*form_, *render_,
                                                  services.baseForms ? *services.baseForms : *wordForms_,
-                                                 services.speech ? *services.speech : silence_,
+                                                 speechOutput_,
                                                  services.keyboard ? *services.keyboard : fixedLayout_)),
+      speech_(std::make_unique<speech::SpeechController>(*form_, speechOutput_, speechEngine_.Voices(),
+                                                         session_.speakers)),
       lifeCycle_(std::make_unique<LifeCycleController>(
           *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, services.programFolder,
           LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
                                         services.documents ? *services.documents : noDocuments_,
                                         services.tray ? *services.tray : noTrayIcon_,
-                                        services.speech ? *services.speech : silence_})) {
+                                        speechOutput_})) {
   lifeCycle_->FormCreate();
 }
 
@@ -37,6 +47,7 @@ DictionaryWindow::~DictionaryWindow() {
   lifeCycle_.reset();
   // No worker may outlive the views it writes to.
   render_->StopAll();
+  speech_.reset();
   lookup_.reset();
   wordForms_.reset();
   catalogue_.reset();

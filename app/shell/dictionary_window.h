@@ -8,6 +8,12 @@
 #include "dictionary/ui/window_services.h"
 
 namespace lexorin {
+namespace speech {
+class GroupSpeech;
+class GroupSpeechOutput;
+class SpeechController;
+class SpeechEngine;
+}  // namespace speech
 
 class CatalogueController;
 class InterfaceMessageBoxes;
@@ -25,11 +31,12 @@ struct WindowServices {
   std::filesystem::path programFolder;
   MessageService* messages = nullptr;          // required
   BaseFormFinder* baseForms = nullptr;         // default: the window's own finders
-  SpeechOutput* speech = nullptr;              // default: silent
+  SpeechOutput* speech = nullptr;              // default: the groups' voices on speechEngine
   KeyboardLayoutSwitch* keyboard = nullptr;    // default: the layout stays
   SettingsStore* settings = nullptr;           // default: a tree in memory only
   DocumentOpener* documents = nullptr;         // default: nothing opens
   TrayIcon* tray = nullptr;                    // default: no notification area
+  speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -48,15 +55,20 @@ class DictionaryWindow {
   LookupController& lookup() { return *lookup_; }
   WordFormController& wordForms() { return *wordForms_; }
   LifeCycleController& lifeCycle() { return *lifeCycle_; }
+  speech::SpeechController& speech() { return *speech_; }
   SessionState& session() { return session_; }
 
  private:
-  Silence silence_;
   FixedKeyboardLayout fixedLayout_;
   MemorySettingsStore memorySettings_;
   NoDocuments noDocuments_;
   NoTrayIcon noTrayIcon_;
   SessionState session_;
+  std::unique_ptr<speech::SpeechEngine> noSpeechEngine_;
+  speech::SpeechEngine& speechEngine_;
+  std::unique_ptr<speech::GroupSpeech> groupSpeech_;
+  std::unique_ptr<speech::GroupSpeechOutput> groupSpeechOutput_;
+  SpeechOutput& speechOutput_;
   std::unique_ptr<MainForm> form_;
   std::unique_ptr<LanguageSwitch> language_;
   std::unique_ptr<InterfaceMessageBoxes> messageBoxes_;
@@ -64,6 +76,7 @@ class DictionaryWindow {
   std::unique_ptr<CatalogueController> catalogue_;
   std::unique_ptr<WordFormController> wordForms_;
   std::unique_ptr<LookupController> lookup_;
+  std::unique_ptr<speech::SpeechController> speech_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
 };
 
