@@ -13,6 +13,8 @@
 #include "app/shell/program_icon.h"
 #include "app/shell/program_start.h"
 #include "app/shell/x11_keyboard_layout.h"
+#include "speech/espeak_engine.h"
+#include "speech/ui/qt_audio_output.h"
 
 int main(int argc, char** argv) {
   // Counted before Qt takes its own options (-platform, -style) out of them.
@@ -31,8 +33,18 @@ int main(int argc, char** argv) {
     lexorin::IniSettingsStore settings(lexorin::IniSettingsStore::UserFile());
     lexorin::DesktopDocumentOpener documents;
     lexorin::SystemTrayIcon tray;
-    lexorin::DictionaryWindow window({programFolder.toStdString(), &messages, nullptr, nullptr, keyboard.get(),
-                                      &settings, &documents, &tray});
+    // Speech plays on the default sound device; without one nothing is heard.
+    lexorin::speech::QtAudioOutput sound;
+    lexorin::speech::EspeakEngine speech(sound);
+    lexorin::WindowServices services;
+    services.programFolder = programFolder.toStdString();
+    services.messages = &messages;
+    services.keyboard = keyboard.get();
+    services.settings = &settings;
+    services.documents = &documents;
+    services.tray = &tray;
+    services.speechEngine = &speech;
+    lexorin::DictionaryWindow window(services);
     lexorin::StartDictionaryWindow(window, argumentsGiven ? lexorin::StartMode::Hidden : lexorin::StartMode::Shown);
     return QApplication::exec();
   } catch (const std::exception& error) {

@@ -59,4 +59,13 @@ class SpeechEngine {
   virtual bool IsSpeaking() const = 0;
 };
 
+// The engine of a program without speech: no voices, and nothing is said.
+class NoSpeechEngine final : public SpeechEngine {
+ public:
+  std::span<const Voice> Voices() const override { return {}; }
+  void Speak(int, std::string_view) override {}
+  void Stop() override {}
+  bool IsSpeaking() const override { return false; }
+};
+
 }  // namespace lexorin::speech

@@ -45,6 +45,10 @@ constexpr std::array<SpokenPaneRow, 7> kSpokenPanes{{
 }  // namespace
 
 std::string VoiceDisplayName(std::string_view engineName, std::string_view language) {
+  // Some voice files name their voice with spaces around it ("Cherokee ").
+  const size_t first = engineName.find_first_not_of(' ');
+  engineName = first == std::string_view::npos ? std::string_view() : engineName.substr(first);
+  engineName = engineName.substr(0, engineName.find_last_not_of(' ') + 1);
   std::string name(engineName);
   if (language.empty()) return name;
   // "English (America)" becomes "English (America, en-us)".

@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "dictionary/ui/headword_list_model.h"
 #include "dictionary/ui/qt_text.h"
 #include "dictionary/ui/word_list_view.h"
+#include "speech/ui/speech_groups.h"
 
 namespace lexorin {
 namespace {
@@ -53,6 +55,8 @@ struct CommandButton {
 };
 constexpr CommandButton kCommandButtons[] = {
     {"TntSpeedButton10", "≈", "Find Approach"},
+    {speech::kSpeakParagraphButton, "¶", "Speak Paragraph"},
+    {speech::kSelectSpeakerButton, "♪", "Select Speaker"},
 };
 
 }  // namespace
@@ -136,7 +140,15 @@ QWidget* MainForm::BuildPages() {
     groupPages_->addWidget(panel);
   }
   layout->addWidget(tabControl_);
-  layout->addWidget(groupPages_, 1);
+  // The list of speech modes shares the group pages' cell and covers them
+  // while it shows.
+  auto* groupArea = new QGridLayout;
+  groupArea->addWidget(groupPages_, 0, 0);
+  auto* speakerList = new QListWidget;
+  speakerList->setObjectName(Q(speech::kSpeakerList));
+  speakerList->hide();
+  groupArea->addWidget(speakerList, 0, 0);
+  layout->addLayout(groupArea, 1);
   return pages;
 }
 
@@ -244,7 +256,25 @@ QWidget* MainForm::BuildPane(PaneId id) {
   auto* layout = new QVBoxLayout(controls.panel);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
-  if (hostsInput) layout->addWidget(controls.input);
+  if (hostsInput) {
+    // A group's main input box has its speak button beside it.
+    const std::string_view speakButton = speech::SpeakButtonOf(id);
+    if (speakButton.empty()) {
+      layout->addWidget(controls.input);
+    } else {
+      auto* inputRow = new QHBoxLayout;
+      inputRow->setSpacing(2);
+      inputRow->addWidget(controls.input, 1);
+      auto* button = new QToolButton;
+      button->setObjectName(Q(speakButton));
+      button->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+      button->setAccessibleName("Speak");
+      button->setAutoRaise(true);
+      button->setEnabled(false);
+      inputRow->addWidget(button);
+      layout->addLayout(inputRow);
+    }
+  }
   if (rightColumn) {
     layout->addLayout(listColumn, 1);
     layout->addWidget(controls.view, 2);

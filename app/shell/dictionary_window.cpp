@@ -9,11 +9,19 @@
 #include "morphology/ui/word_form_controller.h"
 #include "userdict/ui/editor_controller.h"
 #include "userdict/ui/selectable_controller.h"
+#include "speech/group_speech.h"
+#include "speech/ui/group_speech_output.h"
+#include "speech/ui/speech_controller.h"
 
 namespace lexorin {
 
 DictionaryWindow::DictionaryWindow(const WindowServices& services)
-    : form_(std::make_unique<MainForm>()),
+    : noSpeechEngine_(services.speechEngine ? nullptr : std::make_unique<speech::NoSpeechEngine>()),
+      speechEngine_(services.speechEngine ? *services.speechEngine : *noSpeechEngine_),
+      groupSpeech_(std::make_unique<speech::GroupSpeech>(speechEngine_, session_.speakers)),
+      groupSpeechOutput_(std::make_unique<speech::GroupSpeechOutput>(*groupSpeech_)),
+      speechOutput_(services.speech ? *services.speech : *groupSpeechOutput_),
+      form_(std::make_unique<MainForm>()),
       language_(std::make_unique<LanguageSwitch>(*form_)),
       messageBoxes_(std::make_unique<InterfaceMessageBoxes>(*language_, *services.messages)),
       render_(std::make_unique<RenderController>(*form_, *messageBoxes_)),
@@ -21,17 +29,19 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
       wordForms_(std::make_unique<WordFormController>(*form_, *render_)),
       lookup_(std::make_unique<LookupController>(*form_, *render_,
                                                  services.baseForms ? *services.baseForms : *wordForms_,
-                                                 services.speech ? *services.speech : silence_,
+                                                 speechOutput_,
                                                  services.keyboard ? *services.keyboard : fixedLayout_)),
       editor_(std::make_unique<EditorController>(*form_, *messageBoxes_, catalogue_->EditablePaths())),
       selectable_(std::make_unique<SelectableController>(
           *form_, *catalogue_, services.dictionaryFiles ? *services.dictionaryFiles : fileDialog_)),
+      speech_(std::make_unique<speech::SpeechController>(*form_, speechOutput_, speechEngine_.Voices(),
+                                                         session_.speakers)),
       lifeCycle_(std::make_unique<LifeCycleController>(
           *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, services.programFolder,
           LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
                                         services.documents ? *services.documents : noDocuments_,
                                         services.tray ? *services.tray : noTrayIcon_,
-                                        services.speech ? *services.speech : silence_})) {
+                                        speechOutput_})) {
   lifeCycle_->FormCreate();
 }
 
@@ -44,6 +54,7 @@ DictionaryWindow::~DictionaryWindow() {
   render_->StopAll();
   selectable_.reset();
   editor_.reset();
+  speech_.reset();
   lookup_.reset();
   wordForms_.reset();
   catalogue_.reset();

@@ -9,6 +9,12 @@
 #include "userdict/ui/dictionary_file_chooser.h"
 
 namespace lexorin {
+namespace speech {
+class GroupSpeech;
+class GroupSpeechOutput;
+class SpeechController;
+class SpeechEngine;
+}  // namespace speech
 
 class CatalogueController;
 class EditorController;
@@ -28,12 +34,13 @@ struct WindowServices {
   std::filesystem::path programFolder;
   MessageService* messages = nullptr;          // required
   BaseFormFinder* baseForms = nullptr;         // default: the window's own finders
-  SpeechOutput* speech = nullptr;              // default: silent
+  SpeechOutput* speech = nullptr;              // default: the groups' voices on speechEngine
   KeyboardLayoutSwitch* keyboard = nullptr;    // default: the layout stays
   SettingsStore* settings = nullptr;           // default: a tree in memory only
   DocumentOpener* documents = nullptr;         // default: nothing opens
   TrayIcon* tray = nullptr;                    // default: no notification area
   DictionaryFileChooser* dictionaryFiles = nullptr;  // default: the open-file dialog
+  speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -53,16 +60,21 @@ class DictionaryWindow {
   EditorController& editor() { return *editor_; }
   WordFormController& wordForms() { return *wordForms_; }
   LifeCycleController& lifeCycle() { return *lifeCycle_; }
+  speech::SpeechController& speech() { return *speech_; }
   SessionState& session() { return session_; }
 
  private:
-  Silence silence_;
   FixedKeyboardLayout fixedLayout_;
   MemorySettingsStore memorySettings_;
   NoDocuments noDocuments_;
   NoTrayIcon noTrayIcon_;
   FileDialogChooser fileDialog_;
   SessionState session_;
+  std::unique_ptr<speech::SpeechEngine> noSpeechEngine_;
+  speech::SpeechEngine& speechEngine_;
+  std::unique_ptr<speech::GroupSpeech> groupSpeech_;
+  std::unique_ptr<speech::GroupSpeechOutput> groupSpeechOutput_;
+  SpeechOutput& speechOutput_;
   std::unique_ptr<MainForm> form_;
   std::unique_ptr<LanguageSwitch> language_;
   std::unique_ptr<InterfaceMessageBoxes> messageBoxes_;
@@ -72,6 +84,7 @@ class DictionaryWindow {
   std::unique_ptr<LookupController> lookup_;
   std::unique_ptr<EditorController> editor_;
   std::unique_ptr<SelectableController> selectable_;
+  std::unique_ptr<speech::SpeechController> speech_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
 };
 

@@ -14,8 +14,6 @@
 namespace lexorin {
 namespace {
 
-constexpr std::u16string_view kWelcomeWords = u"Wellcome to Lexorin";
-
 // Re-runs the command of an item as a click would, once the item has a
 // command at all: until then the item keeps its mark for the next exit.
 bool ClickIfItHasACommand(QAction& item) {
@@ -93,7 +91,7 @@ void LifeCycleController::FormShow() {
     form_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     form_.show();
   }
-  if (Checked(form_, item::Tdngphatam1)) services_.speech.SpeakForGroup(GroupId::English, kWelcomeWords);
+  if (Checked(form_, item::Tdngphatam1)) services_.speech.Greet();
   for (const CaptureMode& mode : kCaptureModes) {
     QAction& item = form_.Item({mode.item});
     if (!item.isChecked() || !item.isEnabled()) continue;

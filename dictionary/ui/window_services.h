@@ -39,11 +39,14 @@ class BaseFormFinder {
   virtual bool FindAndShow(BaseFormLanguage language, std::u16string_view word) = 0;
 };
 
-// Pronounces a text with the speaker chosen for a group.
+// Pronounces a text with the speaker chosen for a group. Every call returns
+// at once.
 class SpeechOutput {
  public:
   virtual ~SpeechOutput() = default;
   virtual void SpeakForGroup(GroupId group, std::u16string_view text) = 0;
+  // The welcome words at the first show, with the English speaker.
+  virtual void Greet() = 0;
 };
 
 // Switches the keyboard between the Russian and the US English layout.
@@ -58,6 +61,7 @@ class KeyboardLayoutSwitch {
 class Silence final : public SpeechOutput {
  public:
   void SpeakForGroup(GroupId, std::u16string_view) override {}
+  void Greet() override {}
 };
 class FixedKeyboardLayout final : public KeyboardLayoutSwitch {
  public:

@@ -30,13 +30,16 @@ class RecordingMessages final : public MessageService {
   size_t shownWithoutWaiting = 0;  // boxes that did not hold up the caller
 };
 
-// Speech that tests read: the group and text of every request.
+// Speech that tests read: the group and text of every request, and how
+// often the window greeted.
 class RecordingSpeech final : public SpeechOutput {
  public:
   void SpeakForGroup(GroupId group, std::u16string_view text) override {
     spoken.emplace_back(group, Q(text));
   }
+  void Greet() override { ++greetings; }
   std::vector<std::pair<GroupId, QString>> spoken;
+  size_t greetings = 0;
 };
 
 // A program folder with a small Data folder: every built-in dictionary, the

@@ -78,6 +78,7 @@ class ProgramRuns {
     stores_.push_back(std::make_unique<IniSettingsStore>(file()));
     documents.opened.clear();
     speech.spoken.clear();
+    speech.greetings = 0;
     WindowServices services;
     services.settings = stores_.back().get();
     services.documents = &documents;
@@ -440,14 +441,14 @@ void SettingsTest::firstShowReappliesRestoredModes() {
   QCOMPARE(run->window().session().miniModeCounter, 2);
   QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(form.isVisible());
-  const std::vector<std::pair<GroupId, QString>> welcome = {{GroupId::English, "Wellcome to Lexorin"}};
-  QCOMPARE(runs.speech.spoken, welcome);
+  QCOMPARE(runs.speech.greetings, size_t{1});
+  QVERIFY(runs.speech.spoken.empty());
   form.close();
   run.reset();
 
   runs.WriteFile(std::string(kStamp) + "[Options]\nAutoSpeak=0\nOnTop=0\n");
   run = runs.Start();
-  QVERIFY(runs.speech.spoken.empty());
+  QCOMPARE(runs.speech.greetings, size_t{0});
   QVERIFY(!run->form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 

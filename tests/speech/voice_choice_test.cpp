@@ -120,6 +120,7 @@ TEST(VoiceDisplayName, TheLanguageCodeJoinsTheEngineName) {
   EXPECT_EQ(VoiceDisplayName("English (America, New York City)", "en-us-nyc"),
             "English (America, New York City, en-us-nyc)");
   EXPECT_EQ(VoiceDisplayName("Lojban", ""), "Lojban");
+  EXPECT_EQ(VoiceDisplayName("Cherokee ", "chr-US-Qaaa-x-west"), "Cherokee (chr-US-Qaaa-x-west)");
 }
 
 }  // namespace
