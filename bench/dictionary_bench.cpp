@@ -18,6 +18,7 @@
 #include "dictionary/loaded_dictionary.h"
 #include "dictionary/locate.h"
 #include "dictionary/render.h"
+#include "bench/random_words.h"
 #include "dictionary/text_encoding.h"
 
 namespace {
@@ -26,13 +27,7 @@ using namespace lexorin;
 
 constexpr size_t kHeadwords = 1'000'000;
 
-std::u16string RandomWord(std::mt19937& random) {
-  static const std::u16string letters = u"abcdefghijklmnopqrstuvwxyzăâđêôơư";
-  std::u16string word;
-  const size_t length = 3 + random() % 9;
-  for (size_t i = 0; i < length; ++i) word.push_back(letters[random() % letters.size()]);
-  return word;
-}
+using bench::RandomWord;
 
 std::string RandomEntry(std::mt19937& random, std::u16string_view headword) {
   std::string body = "@" + Utf16ToUtf8(headword) + " [ˈwɜːd]\n*danh từ\n";

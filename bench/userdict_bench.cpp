@@ -14,6 +14,7 @@
 
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/locate.h"
+#include "bench/random_words.h"
 #include "dictionary/text_encoding.h"
 #include "userdict/edit_session.h"
 
@@ -23,13 +24,7 @@ using namespace lexorin;
 
 constexpr size_t kEntries = 100'000;
 
-std::u16string RandomWord(std::mt19937& random) {
-  static const std::u16string letters = u"abcdefghijklmnopqrstuvwxyzăâđêôơư";
-  std::u16string word;
-  const size_t length = 3 + random() % 9;
-  for (size_t i = 0; i < length; ++i) word.push_back(letters[random() % letters.size()]);
-  return word;
-}
+using bench::RandomWord;
 
 std::u16string RandomBody(std::mt19937& random) {
   std::u16string body = u"◊[ˈwɜːd]\n∆danh từ\n";

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "dictionary/radix64.h"
+#include "tests/support/run_command.h"
 #include "tests/importers/fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,12 +51,8 @@ class ImportCommand : public ::testing::Test {
     const auto errFile = dir_ / "stderr.txt";
     std::string command = "timeout 60 " + std::string(LEXORIN_BINARY) + " import " + arguments + " 2>" + errFile.string();
     if (memoryKb && !kSanitized) command = "ulimit -v " + std::to_string(*memoryKb) + "; " + command;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::ReadFileBytes(errFile)};
+    const test::CommandOutput run = test::RunCommand(command);
+    return {run.status, run.out, test::ReadFileBytes(errFile)};
   }
 
   // The dictionary files at `base`, to compare before and after.

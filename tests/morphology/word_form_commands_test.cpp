@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dictionary/dictionary_writer.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace lexorin {
@@ -56,13 +57,8 @@ class WordFormCommands : public ::testing::Test {
     std::string command = Quoted(LEXORIN_BINARY) + " --data " + Quoted(dataDir.empty() ? data_->path().string() : dataDir);
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " < " + Quoted(data_->Write("stdin.txt", input).string()) + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string out;
-    char buffer[4096];
-    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    const test::CommandOutput run = test::RunCommand(command);
+    return {run.status, run.out};
   }
 
   static test::TempDir* data_;

@@ -10,6 +10,7 @@
 #include "speech/espeak_engine.h"
 #include "speech/voice_choice.h"
 #include "speech/wav.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace lexorin::speech {
@@ -25,12 +26,8 @@ class SpeechCommands : public testing::Test {
   Result Run(const std::string& arguments) {
     const std::string command =
         std::string(LEXORIN_BINARY) + " " + arguments + " </dev/null 2>" + (dir_ / "stderr.txt").string();
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    const test::CommandOutput run = test::RunCommand(command);
+    return {run.status, run.out};
   }
   std::string Read(const std::string& name) {
     std::ifstream in(dir_ / name, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "dictionary/dictionary_writer.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace lexorin {
@@ -40,12 +41,8 @@ class LexorinCli : public ::testing::Test {
     const auto inputFile = data_.Write("stdin.txt", input);
     const std::string command = std::string(LEXORIN_BINARY) + " --data " + data_.path().string() + " " + arguments +
                                 " < " + inputFile.string() + " 2>" + (data_ / "stderr.txt").string();
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    const test::CommandOutput run = test::RunCommand(command);
+    return {run.status, run.out};
   }
 
   test::TempDir data_;

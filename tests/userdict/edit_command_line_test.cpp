@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "tests/support/run_command.h"
 #include "tests/userdict/editable_fixture.h"
 #include "userdict/edit_session.h"
 
@@ -31,12 +32,8 @@ class EditCommandLine : public ::testing::Test {
   Result Run(const std::string& arguments) {
     const std::string command = std::string(LEXORIN_BINARY) + " --data " + dir_.path().string() + " " + arguments +
                                 " 2>" + (work_ / "stderr.txt").string();
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::FileBytes(work_ / "stderr.txt")};
+    const test::CommandOutput run = test::RunCommand(command);
+    return {run.status, run.out, test::FileBytes(work_ / "stderr.txt")};
   }
 
   std::vector<ShownEntry> Shown() { return ShownEntries(*EditSession(paths_).Load()); }
