@@ -8,16 +8,24 @@
 namespace lexorin {
 namespace {
 
-qint64 Area(const QRect& rect) { return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height(); }
+// The length of [a, a + n) within [b, b + m), in 64 bits: a stored window may
+// lie near the ends of the int range.
+qint64 Overlap(qint64 a, qint64 n, qint64 b, qint64 m) {
+  return std::max<qint64>(0, std::min(a + n, b + m) - std::max(a, b));
+}
+
+qint64 AreaWithin(const QWidget& window, const QRect& area) {
+  return Overlap(window.x(), window.width(), area.x(), area.width()) *
+         Overlap(window.y(), window.height(), area.y(), area.height());
+}
 
 }  // namespace
 
 void KeepOnScreen(QWidget& window) {
-  const QRect frame(window.pos(), window.size());
   QScreen* best = nullptr;
   qint64 bestArea = 0;
   for (QScreen* screen : QGuiApplication::screens()) {
-    const qint64 area = Area(screen->availableGeometry().intersected(frame));
+    const qint64 area = AreaWithin(window, screen->availableGeometry());
     if (area > bestArea) {
       best = screen;
       bestArea = area;
