@@ -63,13 +63,15 @@ class QtAudioOutputTest : public QObject {
     EspeakEngine engine(output);
     std::array<int32_t, kGroupCount> speakers{};
     GroupSpeech speech(engine, speakers);
-    int utterances = 0;
+    // Whether a request is still speaking right after it is made depends on
+    // how fast the speech thread runs; what must hold is that none is left
+    // "speaking" once synthesised, which is what would drop the next one.
     for (const char* text : {"one", "two", "three"}) {
       speech.SpeakForGroup(GroupId::English, std::string_view(text));
-      if (engine.IsSpeaking()) ++utterances;
       engine.WaitUntilSynthesised();
+      QCoreApplication::processEvents();
+      QVERIFY2(!engine.IsSpeaking(), text);
     }
-    QCOMPARE(utterances, 3);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
   }
 };
