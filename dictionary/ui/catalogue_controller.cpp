@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QTabBar>
 #include <QToolButton>
-#include <vector>
+#include <optional>
 
 #include "dictionary/data_file_error.h"
 #include "dictionary/ui/headword_list_model.h"
@@ -59,73 +59,76 @@ void CatalogueController::FocusShownGroup() {
   form_.Controls(Group(shown).panes.front()).input->setFocus();
 }
 
-void CatalogueController::TakeLoaded(const GroupWidgets& group,
-                                     std::span<const std::shared_ptr<const LoadedDictionary>> loaded) {
+bool CatalogueController::LoadGroup(const GroupWidgets& group, const std::function<LoadedGroup()>& read,
+                                    const std::function<void(const DataFileError*)>& reportFailure) {
+  form_.BringStartPictureToFront();
+  // Every dictionary of the group is read before any pane takes one, so a
+  // failure leaves the group as it was: the panes keep what they showed.
+  LoadedGroup loaded;
+  std::optional<DataFileError> error;
+  try {
+    loaded = read();
+  } catch (const DataFileError& failure) {
+    error = failure;
+    loaded.clear();
+  }
+  if (loaded.empty()) {
+    form_.SendStartPictureToBack();
+    reportFailure(error ? &*error : nullptr);
+    RestoreTabAfterFailure(group.group);
+    return false;
+  }
   const auto panes = Group(group.group).panes;
   for (size_t i = 0; i < panes.size(); ++i) form_.Controls(panes[i]).model->SetDictionary(loaded[i]);
   const PaneControls& first = form_.Controls(panes[0]);
   if (group.clearsInputAtLoad) first.input->clearEditText();
   if (group.selectsFirstAtLoad) first.list->SelectFromCode(0);
+  form_.SendStartPictureToBack();
+  ShowGroup(group);
+  return true;
 }
 
 void CatalogueController::ActivateBuiltInGroup(const GroupWidgets& group) {
   const auto panes = Group(group.group).panes;
-  if (form_.Controls(panes[0]).model->size() == 0) {
-    form_.BringStartPictureToFront();
-    // All three dictionaries are read before any pane takes one, so a
-    // failure leaves the group as it was: not loaded, tried again next time.
-    std::vector<std::shared_ptr<const LoadedDictionary>> loaded;
-    try {
-      for (const PaneId pane : panes) {
-        loaded.push_back(LoadedDictionary::Load(DictionaryPaths::ForBase(DataFolder(), Pane(pane).base)));
-      }
-    } catch (const DataFileError& error) {
-      form_.SendStartPictureToBack();
-      messages_.ShowFixedMessage(error.what());
-      RestoreTabAfterFailure(group.group);
-      return;
-    }
-    TakeLoaded(group, loaded);
-    form_.SendStartPictureToBack();
+  // Loaded at the first activation; a failed load is tried again next time.
+  if (form_.Controls(panes[0]).model->size() > 0) {
+    ShowGroup(group);
+    return;
   }
-  ShowLoadedGroup(group);
-  SetMarks(form_, MarksFor(group.group));
+  LoadGroup(
+      group,
+      [&] {
+        LoadedGroup loaded;
+        for (const PaneId pane : panes) {
+          loaded.push_back(LoadedDictionary::Load(DictionaryPaths::ForBase(DataFolder(), Pane(pane).base)));
+        }
+        return loaded;
+      },
+      [this](const DataFileError* error) { messages_.ShowFixedMessage(error->what()); });
 }
 
-void CatalogueController::ShowLoadedGroup(const GroupWidgets& group) {
+void CatalogueController::ShowGroup(const GroupWidgets& group) {
   form_.BringGroupPanelToFront(group.group);
   form_.SelectTabQuietly(group.tab);
+  SetMarks(form_, MarksFor(group.group));
 }
 
 void CatalogueController::ActivateSelectable(const GroupWidgets& group) {
   if (form_.Controls(PaneId::Selectable1).model->size() == 0) {
     LoadSelectableDictionary();
-    return;
+  } else {
+    ShowGroup(group);
   }
-  SetMarks(form_, MarksFor(group.group));
-  ShowLoadedGroup(group);
 }
 
 bool CatalogueController::LoadSelectableDictionary() {
-  const GroupWidgets& group = WidgetsOf(GroupId::Selectable);
-  form_.BringStartPictureToFront();
-  std::shared_ptr<const LoadedDictionary> loaded;
-  try {
-    if (selectablePaths_.complete()) loaded = LoadedDictionary::Load(selectablePaths_.ResolvedIn(programFolder_));
-  } catch (const DataFileError&) {
-  }
-  if (!loaded) {
-    // The pane keeps the dictionary it showed before.
-    messages_.ShowTableMessage(Message::ConfigureSelectableFirst);
-    form_.SendStartPictureToBack();
-    RestoreTabAfterFailure(group.group);
-    return false;
-  }
-  TakeLoaded(group, {&loaded, 1});
-  ShowLoadedGroup(group);
-  form_.SendStartPictureToBack();
-  SetMarks(form_, MarksFor(group.group));
-  return true;
+  return LoadGroup(
+      WidgetsOf(GroupId::Selectable),
+      [this]() -> LoadedGroup {
+        if (!selectablePaths_.complete()) return {};
+        return {LoadedDictionary::Load(selectablePaths_.ResolvedIn(programFolder_))};
+      },
+      [this](const DataFileError*) { messages_.ShowTableMessage(Message::ConfigureSelectableFirst); });
 }
 
 void CatalogueController::ActivateSingleDictionary(const SingleDictionary& single) {
@@ -141,26 +144,16 @@ DictionaryPaths CatalogueController::EditablePaths() const {
 void CatalogueController::ActivateEditable(const GroupWidgets& group) {
   // Loaded once a run, even when it has no entry yet (a new dictionary):
   // after that, Save word and Delete word hand the pane each new state.
-  if (!form_.Controls(PaneId::UserEdit).model->dictionary()) {
-    form_.BringStartPictureToFront();
-    std::shared_ptr<const LoadedDictionary> loaded;
-    try {
+  if (form_.Controls(PaneId::UserEdit).model->dictionary()) {
+    ShowGroup(group);
+    return;
+  }
+  LoadGroup(
+      group,
       // The editor's session finishes or drops a command that was cut off
       // and creates a missing dictionary before it is read.
-      loaded = EditSession(EditablePaths()).Load();
-    } catch (const DataFileError&) {
-      messages_.ShowTableMessage(Message::ChooseDefaultSettings);
-      form_.SendStartPictureToBack();
-      RestoreTabAfterFailure(group.group);
-      return;
-    }
-    TakeLoaded(group, {&loaded, 1});
-    ShowLoadedGroup(group);
-    form_.SendStartPictureToBack();
-  } else {
-    ShowLoadedGroup(group);
-  }
-  SetMarks(form_, MarksFor(group.group));
+      [this]() -> LoadedGroup { return {EditSession(EditablePaths()).Load()}; },
+      [this](const DataFileError*) { messages_.ShowTableMessage(Message::ChooseDefaultSettings); });
 }
 
 void CatalogueController::RestoreTabAfterFailure(GroupId failed) {

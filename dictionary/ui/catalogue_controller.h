@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "dictionary/catalogue.h"
 #include "dictionary/ui/form_parts.h"
@@ -11,6 +13,7 @@
 
 namespace lexorin {
 
+class DataFileError;
 class LoadedDictionary;
 
 // The group and single-dictionary commands: which group is shown, and
@@ -44,10 +47,15 @@ class CatalogueController : public QObject {
   void ActivateBuiltInGroup(const GroupWidgets& group);
   void ActivateSelectable(const GroupWidgets& group);
   void ActivateEditable(const GroupWidgets& group);
-  // Gives the group's panes their loaded dictionaries, with the group's
-  // first-load steps.
-  void TakeLoaded(const GroupWidgets& group, std::span<const std::shared_ptr<const LoadedDictionary>> loaded);
-  void ShowLoadedGroup(const GroupWidgets& group);
+  using LoadedGroup = std::vector<std::shared_ptr<const LoadedDictionary>>;
+  // Reads a group's dictionaries (one per pane) behind the start picture,
+  // gives them to the panes with the group's first-load steps and shows the
+  // group. Reading nothing or a file error is a failure: `reportFailure`
+  // says so (with the error, if any) and the group stays as it was.
+  bool LoadGroup(const GroupWidgets& group, const std::function<LoadedGroup()>& read,
+                 const std::function<void(const DataFileError*)>& reportFailure);
+  // Brings the group's panel and tab to the front and checks its item.
+  void ShowGroup(const GroupWidgets& group);
   void RestoreTabAfterFailure(GroupId failed);
   void FocusShownGroup();
 

@@ -57,12 +57,7 @@ class KeyboardLayoutSwitch {
   virtual void ToUsEnglish() = 0;
 };
 
-// What a program without speech or switchable layouts has.
-class Silence final : public SpeechOutput {
- public:
-  void SpeakForGroup(GroupId, std::u16string_view) override {}
-  void Greet() override {}
-};
+// What a program without switchable layouts has.
 class FixedKeyboardLayout final : public KeyboardLayoutSwitch {
  public:
   void ToRussian() override {}
