@@ -16,14 +16,6 @@
 namespace lexorin {
 namespace {
 
-// A stored window position or size within a range no desktop exceeds, so
-// that the window's edges stay within int: the window is then kept on the
-// screen it belongs to.
-int WindowCoordinate(int32_t stored) {
-  constexpr int32_t kFar = 1 << 20;
-  return std::clamp(stored, -kFar, kFar);
-}
-
 int32_t Clamped(size_t count) {
   return static_cast<int32_t>(std::min<size_t>(count, std::numeric_limits<int32_t>::max()));
 }
@@ -101,17 +93,16 @@ void FormSettings::Set(const StoredValue& value, const StoredData& data) {
       language_.GiaodintingAnh1Click();
       break;
     case LiveTarget::MiniModeCounter: session_.miniModeCounter = number; break;
-    case LiveTarget::WindowTop: form_.move(form_.x(), WindowCoordinate(number)); break;
-    case LiveTarget::WindowLeft: form_.move(WindowCoordinate(number), form_.y()); break;
-    case LiveTarget::WindowWidth: form_.resize(WindowCoordinate(number), form_.height()); break;
-    case LiveTarget::WindowHeight: form_.resize(form_.width(), WindowCoordinate(number)); break;
+    case LiveTarget::WindowTop: form_.move(form_.x(), number); break;
+    case LiveTarget::WindowLeft: form_.move(number, form_.y()); break;
+    case LiveTarget::WindowWidth: form_.resize(number, form_.height()); break;
+    case LiveTarget::WindowHeight: form_.resize(form_.width(), number); break;
     case LiveTarget::LowerPaneEdge:
     case LiveTarget::RightColumnEdge:
       if (!EdgeAppliesAtMiniModeStep(value.target, session_.miniModeCounter)) break;
       if (auto* splitter = form_.findChild<QSplitter*>(Q(value.subject))) SetSplitterEdge(*splitter, number);
       break;
     case LiveTarget::FontSize:
-      if (number <= 0) break;
       if (auto* control = form_.findChild<QWidget*>(Q(value.subject))) {
         QFont font = control->font();
         font.setPointSize(number);

@@ -85,6 +85,26 @@ bool IniSettingsStore::WriteText(std::string_view key, std::string_view name, st
   return true;
 }
 
+std::vector<std::pair<std::string, std::string>> IniSettingsStore::Values() {
+  QSettings& settings = Open();
+  std::vector<std::pair<std::string, std::string>> values;
+  if (!readable_) return values;
+  for (const QString& path : settings.allKeys()) {
+    // Values outside any key, and deeper paths, are nothing the program wrote.
+    const qsizetype slash = path.indexOf(u'/');
+    values.emplace_back(slash < 0 ? std::string() : path.left(slash).toStdString(),
+                        slash < 0 ? path.toStdString() : path.mid(slash + 1).toStdString());
+  }
+  return values;
+}
+
+bool IniSettingsStore::Remove(std::string_view key, std::string_view name) {
+  QSettings& settings = Open();
+  if (!settings.isWritable()) return false;
+  settings.remove(key.empty() ? Q(name) : Path(key, name));
+  return true;
+}
+
 bool IniSettingsStore::DeleteTree() {
   settings_.reset();
   return !QFile::exists(file_) || QFile::remove(file_);

@@ -33,6 +33,22 @@ bool MemorySettingsStore::WriteText(std::string_view key, std::string_view name,
   return true;
 }
 
+std::vector<std::pair<std::string, std::string>> MemorySettingsStore::Values() {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const auto& [key, names] : keys_) {
+    for (const auto& [name, value] : names) values.emplace_back(key, name);
+  }
+  return values;
+}
+
+bool MemorySettingsStore::Remove(std::string_view key, std::string_view name) {
+  const auto values = keys_.find(key);
+  if (values == keys_.end()) return true;
+  if (const auto value = values->second.find(name); value != values->second.end()) values->second.erase(value);
+  if (values->second.empty()) keys_.erase(values);
+  return true;
+}
+
 bool MemorySettingsStore::DeleteTree() {
   keys_.clear();
   return true;

@@ -17,6 +17,8 @@ class MemorySettingsStore : public SettingsStore {
   std::optional<std::string> ReadText(std::string_view key, std::string_view name) override;
   bool WriteInteger(std::string_view key, std::string_view name, int32_t value) override;
   bool WriteText(std::string_view key, std::string_view name, std::string_view value) override;
+  std::vector<std::pair<std::string, std::string>> Values() override;
+  bool Remove(std::string_view key, std::string_view name) override;
   bool DeleteTree() override;
   bool Save() override { return true; }
 

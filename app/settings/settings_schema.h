@@ -45,13 +45,34 @@ enum class LiveTarget {
   ActiveGroup,        // the saved name of the active group
 };
 
+// The integers a stored value may hold; anything else in the store is read
+// as if the value were missing, and is never written back.
+struct IntegerRange {
+  int32_t min;
+  int32_t max;
+  bool Holds(int32_t value) const { return value >= min && value <= max; }
+};
+
+// What a stored value may hold: integers within one of `ranges` (a flag: 0
+// or 1), texts of at most `maxTextBytes` bytes of UTF-8 with no control
+// characters.
+struct ValidValues {
+  std::span<const IntegerRange> ranges;
+  size_t maxTextBytes = 0;
+};
+
 struct StoredValue {
   std::string name;
   ValueKind kind;
   LiveTarget target;
   std::string_view subject;
   size_t index = 0;
+  ValidValues valid = {};
 };
+
+// Whether `data` is what `value` may hold.
+bool IsValid(const StoredValue& value, int32_t data);
+bool IsValid(const StoredValue& value, std::string_view data);
 
 enum class Reading {
   AtCreateWhenKeyExists,
@@ -74,6 +95,11 @@ struct StoredGroup {
 // Every group in the order of reading: options, positions, fonts, the
 // active group and selectable paths, speakers, word counts.
 std::span<const StoredGroup> StoredGroups();
+
+// Values the program keeps in the tree outside the groups: the version
+// stamp, the program folder, the help flag, and the values the capture
+// modes write for the hook libraries. Nothing else survives a save.
+bool IsKnownValue(std::string_view key, std::string_view name);
 
 // The controls whose fonts are kept, in order.
 std::span<const std::string_view, 17> FontControls();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lexorin {
 
@@ -22,6 +24,10 @@ class SettingsStore {
   // Writing creates the key. False when the value could not be written.
   virtual bool WriteInteger(std::string_view key, std::string_view name, int32_t value) = 0;
   virtual bool WriteText(std::string_view key, std::string_view name, std::string_view value) = 0;
+  // Every value in the tree, as its key and name.
+  virtual std::vector<std::pair<std::string, std::string>> Values() = 0;
+  // Removes one value; a key left with no value goes with it.
+  virtual bool Remove(std::string_view key, std::string_view name) = 0;
   // Removes every key and value, including writes not yet saved. False when
   // the tree could not be removed.
   virtual bool DeleteTree() = 0;

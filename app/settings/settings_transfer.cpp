@@ -3,30 +3,46 @@
 namespace lexorin {
 namespace {
 
-std::optional<StoredData> Read(SettingsStore& store, std::string_view key, const StoredValue& value) {
-  switch (value.kind) {
-    case ValueKind::Flag:
-      if (const auto flag = store.ReadInteger(key, value.name)) return StoredData(*flag != 0 ? 1 : 0);
-      return std::nullopt;
-    case ValueKind::Integer:
-      if (const auto integer = store.ReadInteger(key, value.name)) return StoredData(*integer);
-      return std::nullopt;
-    case ValueKind::Text:
-      if (auto text = store.ReadText(key, value.name)) return StoredData(std::move(*text));
-      return std::nullopt;
+// A value as read: missing, present but outside what it may hold, or data.
+struct ReadValue {
+  bool present = false;
+  std::optional<StoredData> data;
+};
+
+ReadValue Read(SettingsStore& store, std::string_view key, const StoredValue& value) {
+  if (value.kind == ValueKind::Text) {
+    auto text = store.ReadText(key, value.name);
+    if (!text) return {};
+    if (!IsValid(value, *text)) return {true, std::nullopt};
+    return {true, StoredData(std::move(*text))};
   }
-  return std::nullopt;
+  const auto integer = store.ReadInteger(key, value.name);
+  if (!integer) return {};
+  if (!IsValid(value, *integer)) return {true, std::nullopt};
+  return {true, StoredData(*integer)};
 }
 
-bool Write(SettingsStore& store, std::string_view key, const StoredValue& value, const StoredData& data) {
-  if (value.kind == ValueKind::Text) {
-    const auto* text = std::get_if<std::string>(&data);
-    return text && store.WriteText(key, value.name, *text);
+bool IsValidData(const StoredValue& value, const StoredData& data) {
+  if (const auto* text = std::get_if<std::string>(&data)) return value.kind == ValueKind::Text && IsValid(value, *text);
+  return value.kind != ValueKind::Text && IsValid(value, std::get<int32_t>(data));
+}
+
+// A value the program cannot stand behind is not written; what the tree
+// held for it goes, so that the next start takes the default.
+bool Write(SettingsStore& store, std::string_view key, const StoredValue& value, const std::optional<StoredData>& data) {
+  if (!data || !IsValidData(value, *data)) {
+    store.Remove(key, value.name);
+    return false;
   }
-  const auto* integer = std::get_if<int32_t>(&data);
-  if (!integer) return false;
-  const int32_t stored = value.kind == ValueKind::Flag ? (*integer != 0 ? 1 : 0) : *integer;
-  return store.WriteInteger(key, value.name, stored);
+  if (const auto* text = std::get_if<std::string>(&*data)) return store.WriteText(key, value.name, *text);
+  return store.WriteInteger(key, value.name, std::get<int32_t>(*data));
+}
+
+// Values no table names (left by other versions, or written by hand) go.
+void RemoveUnknownValues(SettingsStore& store) {
+  for (const auto& [key, name] : store.Values()) {
+    if (!IsKnownValue(key, name)) store.Remove(key, name);
+  }
 }
 
 }  // namespace
@@ -42,10 +58,11 @@ void RestoreSettings(SettingsStore& store, LiveSettings& live) {
   for (const StoredGroup& group : StoredGroups()) {
     if (group.reading != Reading::AtCreateWhenKeyExists || !store.KeyExists(group.key)) continue;
     for (const StoredValue& value : group.values) {
-      const auto data = Read(store, group.key, value);
-      if (data) {
-        live.Set(value, *data);
-      } else if (group.guard == Guard::WholeBlock) {
+      const ReadValue read = Read(store, group.key, value);
+      if (read.data) {
+        live.Set(value, *read.data);
+      } else if (!read.present && group.guard == Guard::WholeBlock) {
+        // An invalid value is skipped alone: the live side keeps its default.
         break;
       }
     }
@@ -55,11 +72,11 @@ void RestoreSettings(SettingsStore& store, LiveSettings& live) {
 void StoreSettings(SettingsStore& store, LiveSettings& live) {
   for (const StoredGroup& group : StoredGroups()) {
     for (const StoredValue& value : group.values) {
-      const auto data = live.Get(value);
-      const bool written = data && Write(store, group.key, value, *data);
+      const bool written = Write(store, group.key, value, live.Get(value));
       if (!written && group.guard == Guard::WholeBlock) break;
     }
   }
+  RemoveUnknownValues(store);
 }
 
 GroupId GroupToActivateAtStart(std::optional<std::string_view> savedName) {

@@ -20,7 +20,8 @@ class LiveSettings {
   virtual ~LiveSettings() = default;
   // The live state the value stands for; nothing leaves the value unwritten.
   virtual std::optional<StoredData> Get(const StoredValue& value) = 0;
-  // Applies a value read from the store; its type matches the value's kind.
+  // Applies a value read from the store; its type matches the value's kind
+  // and it is one of the values the table allows.
   virtual void Set(const StoredValue& value, const StoredData& data) = 0;
 };
 

@@ -147,6 +147,7 @@ class SettingsTest : public QObject {
   void unshownSplittersKeepTheirEdgesAndTheDesignStartsTheWindow();
   void windowStoredOffScreenComesBackOnScreen_data();
   void windowStoredOffScreenComesBackOnScreen();
+  void hostileValuesKeepTheDesignAndAreNotWrittenBack();
 };
 
 void SettingsTest::initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -663,6 +664,48 @@ void SettingsTest::windowStoredOffScreenComesBackOnScreen() {
            qPrintable(QString("%1,%2 %3x%4").arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())));
   // Large enough for the quick buttons.
   QVERIFY(form.width() >= form.minimumWidth() && form.minimumWidth() >= 500);
+}
+
+// The values of a damaged or hand-edited file: the window starts as
+// designed, and what it writes back is only what it can read again.
+void SettingsTest::hostileValuesKeepTheDesignAndAreNotWrittenBack() {
+  ProgramRuns runs;
+  std::string file(kStamp);
+  file += "[Options]\nMiniMode=-2147483648\nLanguage=5\n"
+          "[Positions]\nTntSplitter1Top=-2147483648\nTntSplitter2Left=2147483647\n"
+          "[Font]\nTntListBox3FontSize=100000\n"
+          "[SpeechEngine]\nengineru=99999\nengineen=2\nenginefr=0\nengineuser=0\nengineedit=0\n";
+  file += "[Junk]\nBig=" + std::string(10 << 20, 'x') + "\n";
+  for (int i = 0; i < 2000; ++i) file += "[Unknown" + std::to_string(i) + "]\nValue=1\n";
+  runs.WriteFile(file);
+
+  int designEdge = 0;
+  QFont designFont;
+  {
+    WindowFixture untouched;
+    untouched.form().show();
+    designEdge = Edge(untouched.form(), "TntSplitter1");
+    designFont = untouched.form().findChild<QWidget*>("TntListBox3")->font();
+  }
+  {
+    auto run = runs.Start();
+    MainForm& form = run->form();
+    QCOMPARE(run->window().session().miniModeCounter, 0);
+    QVERIFY(!form.MenuItem("GiaodintingAnh1")->isChecked());
+    QCOMPARE(Edge(form, "TntSplitter1"), designEdge);
+    QCOMPARE(form.findChild<QWidget*>("TntListBox3")->font(), designFont);
+    QCOMPARE(run->window().session().speakers, (std::array<int32_t, kGroupCount>{0, 2, 0, 0, 0}));
+    form.close();
+  }
+  const auto settings = runs.Reopen();
+  QCOMPARE(settings->value("Options/MiniMode").toInt(), 0);
+  QCOMPARE(settings->value("Options/Language").toInt(), 0);
+  QCOMPARE(settings->value("Positions/TntSplitter1Top").toInt(), designEdge);
+  QCOMPARE(settings->value("Font/TntListBox3FontSize").toInt(), designFont.pointSize());
+  QCOMPARE(settings->value("SpeechEngine/engineru").toInt(), 0);
+  QVERIFY(!Keys(*settings).contains("Junk"));
+  QVERIFY(!Keys(*settings).contains("Unknown0"));
+  QVERIFY2(runs.FileBytes().size() < 20000, qPrintable(QString::number(runs.FileBytes().size())));
 }
 
 }  // namespace lexorin::test

@@ -130,7 +130,7 @@ TEST_F(LexorinCli, FifosAreNotWaitedOn) {
 
   std::filesystem::remove(base + ".index1");
   ASSERT_EQ(::mkfifo((base + ".index1").c_str(), 0600), 0);
-  for (const std::string command : {"list --files " + base, "lookup --files " + base + " word"}) {
+  for (const std::string& command : {"list --files " + base, "lookup --files " + base + " word"}) {
     EXPECT_EQ(Run(command).exitCode, 3) << command;
     std::ifstream err(data_ / "stderr.txt");
     std::string line;

@@ -62,7 +62,9 @@ TEST(QuotedPrintable, BreaksLongLinesSoftlyWithoutSplittingAnEscape) {
     EXPECT_LE(line.size(), 76u) << line;
     // A soft break is the only '=' that may end a line.
     const size_t equals = line.rfind('=');
-    if (equals != std::string_view::npos) EXPECT_TRUE(equals == line.size() - 1 || equals + 3 <= line.size()) << line;
+    if (equals != std::string_view::npos) {
+      EXPECT_TRUE(equals == line.size() - 1 || equals + 3 <= line.size()) << line;
+    }
   }
   EXPECT_EQ(DecodeQuotedPrintable(encoded), text);
 }
