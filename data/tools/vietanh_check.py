@@ -3,6 +3,8 @@
 
   vietanh_check.py check [SOURCE]          structure, mark-up, syllables, spelling
   vietanh_check.py insert BATCH [SOURCE]   adds the entries of BATCH to SOURCE
+  vietanh_check.py render LEXORIN [SOURCE] imports SOURCE with the program at
+                                           LEXORIN and looks every headword up
 
 The source is grouped by kind of word: nouns (with pronouns, numbers and
 words of time at the head), then verbs from "đi", adjectives from "lớn" and
@@ -19,9 +21,11 @@ hunspell's vi_VN and en_US dictionaries when hunspell is installed.
 """
 import os
 import re
+import json
 import shutil
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -302,11 +306,51 @@ def insert(batch, path):
     print(f"{len(new) - len(duplicates)} entries added")
 
 
+# ---------------------------------------------------------------- render
+
+
+# What the pane shows for the code that starts a line.
+LINE_CODE_OUTPUT = {"@": "◊ ", "*": "  ", "-": "▪ ", "=": "◦ ", "+": " "}
+
+
+def render(program, path):
+    """Imports the source as the build does and looks every headword up: each
+    must come back as itself and read as its lines with only their first
+    character turned into the pane's bullet. A code character inside the
+    text would show as a bullet of its own and fail the comparison."""
+    entries, errors = read_entries(path)
+    with tempfile.TemporaryDirectory() as folder:
+        base = os.path.join(folder, "vietanh")
+        subprocess.run([program, "import", "text", path, base], check=True, capture_output=True)
+        words = os.path.join(folder, "words.txt")
+        with open(words, "w", encoding="utf-8") as f:
+            f.write("".join(headword + "\n" for _, headword, _ in entries))
+        # The Vietnamese-English pane reads the file Data/vietanh in its own
+        # mark-up; look the words up through that pane.
+        result = subprocess.run([program, "--data", folder, "lookup", "--pane", "VietEng", "--json", "--batch", words],
+                                check=True, capture_output=True, text=True)
+    answers = [json.loads(line) for line in result.stdout.splitlines() if line.strip()]
+    if len(answers) != len(entries):
+        errors.append(f"{len(entries)} headwords looked up, {len(answers)} answers")
+    for (start, headword, body), answer in zip(entries, answers):
+        shown = "".join(run["text"] for run in answer.get("runs", []))
+        expected = "\n".join(LINE_CODE_OUTPUT.get(line[:1], line[:1]) + line[1:] for line in body)
+        if answer.get("headword") != headword:
+            errors.append(f"{start} {headword}: the lookup found {answer.get('headword')!r}")
+        elif shown != expected:
+            errors.append(f"{start} {headword}: shown as {shown!r}")
+    return errors, [f"{len(answers)} entries rendered"]
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "check":
         errors, report = check(argv[2] if len(argv) > 2 else DEFAULT_SOURCE)
         print("\n".join(errors))
         print("\n".join(report))
+        return 1 if errors else 0
+    if len(argv) >= 3 and argv[1] == "render":
+        errors, report = render(argv[2], argv[3] if len(argv) > 3 else DEFAULT_SOURCE)
+        print("\n".join(errors + report))
         return 1 if errors else 0
     if len(argv) >= 3 and argv[1] == "insert":
         insert(argv[2], argv[3] if len(argv) > 3 else DEFAULT_SOURCE)
