@@ -9,7 +9,8 @@
 The source is grouped by kind of word: nouns (with pronouns, numbers and
 words of time at the head), then verbs from "đi", adjectives from "lớn" and
 the function words from "là". `insert` puts each new entry at the end of the
-group of the first kind its body names, so the file keeps that order.
+group of the first kind its body names (a pronoun, number or classifier
+after the last one of its kind), so the file keeps that order.
 
 The body lines are in the mark-up of the Vietnamese-English pane: a line
 starts with its code (@ headword, * kind of word, - meaning, = example,
@@ -297,7 +298,11 @@ def insert(batch, path):
         kind = kind_of(body)
         target = ("noun" if kind in NOUN_KINDS else "verb" if kind == "động từ"
                   else "adjective" if kind == "tính từ" else "function")
-        groups[target].append((headword, body))
+        group = groups[target]
+        # Pronouns, numbers and classifiers join their own kind at the head
+        # of the noun group; everything else goes to the end of its group.
+        same = [i for i, (_, b) in enumerate(group) if kind != "danh từ" and kind_of(b) == kind]
+        group.insert(same[-1] + 1 if target == "noun" and same else len(group), (headword, body))
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         blocks = ["\n".join([h] + b) for g in order for h, b in groups[g]]
         f.write("\n\n".join(blocks) + "\n")
