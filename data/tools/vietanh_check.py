@@ -201,9 +201,11 @@ def check(path):
     vi_words, en_words = {}, {}
     for start, headword, body in entries:
         where = f"{start} {headword}"
-        if headword in seen:
-            errors.append(f"{where}: duplicate headword (first at line {seen[headword]})")
-        seen[headword] = start
+        # Lookups ignore case, so "Anh" (England) would stand in for "anh".
+        key = headword.casefold()
+        if key in seen:
+            errors.append(f"{where}: duplicate headword (first at line {seen[key]})")
+        seen[key] = start
         if headword != headword.strip() or headword[0] in CODES:
             errors.append(f"{where}: headword with spaces around it or starting with a code")
         if not body or body[0] != "@" + headword:
@@ -281,7 +283,7 @@ def insert(batch, path):
     new, batch_errors = read_entries(batch)
     if errors or batch_errors:
         sys.exit("\n".join(errors + batch_errors))
-    existing = {headword for _, headword, _ in entries}
+    existing = {headword.casefold() for _, headword, _ in entries}
     groups = {"noun": [], "verb": [], "adjective": [], "function": []}
     order = ["noun", "verb", "adjective", "function"]
     group = "noun"
@@ -291,10 +293,10 @@ def insert(batch, path):
         groups[group].append((headword, body))
     duplicates = []
     for _, headword, body in new:
-        if headword in existing:
+        if headword.casefold() in existing:
             duplicates.append(headword)
             continue
-        existing.add(headword)
+        existing.add(headword.casefold())
         kind = kind_of(body)
         target = ("noun" if kind in NOUN_KINDS else "verb" if kind == "động từ"
                   else "adjective" if kind == "tính từ" else "function")
