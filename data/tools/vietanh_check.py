@@ -16,13 +16,15 @@ The body lines are in the mark-up of the Vietnamese-English pane: a line
 starts with its code (@ headword, * kind of word, - meaning, = example,
 + its translation) and none of these characters may appear inside the text,
 where the pane would read it as a code. The check also wants every
-Vietnamese syllable well formed, in NFC, with its tone mark where hunspell's
-Vietnamese dictionary wants it (hoà, khoẻ, thuỷ, but hoàn, ngoài), and runs the words through
-hunspell's vi_VN and en_US dictionaries when hunspell is installed.
+Vietnamese syllable well formed, in NFC, with its tone mark where
+hunspell's Vietnamese dictionary wants it (hoà, khoẻ, thuỷ, but hoàn,
+ngoài), and runs the words through hunspell's vi_VN and en_US dictionaries
+when hunspell is installed. A word with non-ASCII letters on the English
+side of a line is checked as Vietnamese.
 """
+import json
 import os
 import re
-import json
 import shutil
 import subprocess
 import sys
@@ -37,10 +39,8 @@ KINDS = {
     "danh từ", "động từ", "tính từ", "phó từ", "đại từ", "giới từ", "liên từ",
     "số từ", "trợ từ", "loại từ", "lượng từ", "thán từ",
 }
-# The first headword of each group after the first, by the kind of word that
-# starts an entry of the group.
-GROUP_STARTS = [("động từ", "đi"), ("tính từ", "lớn")]
-FUNCTION_START = "là"
+# The first headword of each group after the nouns.
+GROUP_STARTS = {"đi": "verb", "lớn": "adjective", "là": "function"}
 NOUN_KINDS = {"danh từ", "đại từ", "số từ", "loại từ"}
 
 # Exceptions the spell-checkers lack, reviewed by hand: real words.
@@ -243,9 +243,6 @@ def check(path):
                         errors.append(f"{at}: {word}: {problem}")
                 else:
                     en_words.setdefault(word, at)
-        # The English side of a meaning line names Vietnamese words in
-        # parentheses; those are checked as Vietnamese below.
-
     vi_rejected = hunspell_rejects("vi_VN", vi_words)
     en_rejected = hunspell_rejects("en_US", en_words)
     report = [f"{len(entries)} entries, {len(vi_words)} Vietnamese and {len(en_words)} English distinct words"]
@@ -287,9 +284,8 @@ def insert(batch, path):
     groups = {"noun": [], "verb": [], "adjective": [], "function": []}
     order = ["noun", "verb", "adjective", "function"]
     group = "noun"
-    starts = {"đi": "verb", "lớn": "adjective", FUNCTION_START: "function"}
     for _, headword, body in entries:
-        group = starts.get(headword, group)
+        group = GROUP_STARTS.get(headword, group)
         groups[group].append((headword, body))
     duplicates = []
     for _, headword, body in new:
