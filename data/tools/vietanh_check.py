@@ -178,7 +178,7 @@ def syllable_problem(word):
 
 
 def is_vietnamese_line(line):
-    return line[0] in "@="
+    return line[0] in "@=*"
 
 
 # ------------------------------------------------------------ hunspell
