@@ -88,6 +88,9 @@ LRESULT CALLBACK CaptureReceiver::WindowProc(HWND window, UINT message, WPARAM w
     case kSelectedTextMessage:
       self->OnSelectedWord();
       return 0;
+    case WM_NCDESTROY:
+      self->window_ = nullptr;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_WINDOWPOSCHANGING:
       // The hook library restores and raises the window it sent to; this one stays hidden.
       reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
