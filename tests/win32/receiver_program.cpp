@@ -1,4 +1,5 @@
-// The test receiver: the main program's Windows capture side with a look-up
+// The test receiver: the main program's Windows capture side (as the window
+// holds it) with a look-up
 // that reports on standard output. It switches on the capture modes named
 // on its command line (menu item names), as the window does at start, and
 // reports:
@@ -12,9 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "capture/win32/capture_mode_switch.h"
-#include "capture/win32/capture_receiver.h"
-#include "capture/win32/hook_slots.h"
+#include "capture/win32/windows_capture.h"
 #include "tests/win32/recording_sink.h"
 
 using namespace lexorin::capture::win32;
@@ -32,17 +31,17 @@ class ReportingSink final : public lexorin::capture::CapturedWordSink {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   ReportingSink sink;
-  CaptureReceiver receiver(sink);
-  if (receiver.Window() == nullptr) return 2;
-  std::printf("window %llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(receiver.Window())));
+  WindowsCapture capture(sink);
+  if (capture.ReceiverWindow() == nullptr) return 2;
+  const auto window = reinterpret_cast<UINT_PTR>(capture.ReceiverWindow());
+  std::printf("window %llu\n", static_cast<unsigned long long>(window));
 
-  HookSlots slots;
-  CaptureModeSwitch modes(slots);
+  CaptureModeSwitch& modes = capture.Modes();
   for (int i = 1; i < argc; ++i) modes.Click(CaptureModeIndex(argv[i]));
   std::printf("armed\n");
 
   MSG message;
-  while (IsWindow(receiver.Window())) {
+  while (IsWindow(capture.ReceiverWindow())) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
