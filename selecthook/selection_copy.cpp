@@ -45,6 +45,9 @@ bool waitForClipboardChange(DWORD before) {
 }
 
 void handOver(HWND focus) {
+  // Without the dictionary's window nobody would read the copy: the user's clipboard is left alone.
+  const HWND dictionary = FindWindowA(kMainWindowClass, kMainWindowTitle);
+  if (dictionary == nullptr) return;
   const DWORD before = GetClipboardSequenceNumber();
   const ClipboardSnapshot saved = ClipboardSnapshot::Take();
   if (isStandardEdit(focus)) {
@@ -57,8 +60,6 @@ void handOver(HWND focus) {
   // Let the copying program close the clipboard before the window reads it.
   if (OpenClipboardPatiently(nullptr)) CloseClipboard();
   const DWORD copied = GetClipboardSequenceNumber();
-  const HWND dictionary = FindWindowA(kMainWindowClass, kMainWindowTitle);
-  if (dictionary == nullptr) return;
   // Sent, not posted, so that the user's clipboard is put back only after
   // the window has read the selection.
   DWORD_PTR ignored = 0;
