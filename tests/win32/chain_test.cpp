@@ -165,7 +165,7 @@ TEST_CASE("hostile WM_COPYDATA messages are refused without a look-up, and the r
     ChildProgram hugeSender("capture_hostile_sender.exe");
     const DWORD code = hugeSender.Finish();
     INFO("the sender of a huge cbData ended with " << code);
-    CHECK(code != 1);  // 1: the receiver said it took a record
+    CHECK(code == 0);  // the send came back without a record taken (1), and the window was there (not 2)
   }
   CHECK(receiver.Running());
   CHECK(sendRecord(window, &valid, sizeof valid) == TRUE);

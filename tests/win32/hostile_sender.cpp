@@ -2,6 +2,8 @@
 // its data is 16 bytes at the very end of the memory this process can read.
 // Whatever becomes of the send (the system may refuse to copy, or this
 // process may fault), the receiver must neither fail nor look anything up.
+// Exit code: 0 the send came back without a record taken, 1 the receiver
+// took one, 2 no receiver window, 3 no memory.
 #include <windows.h>
 
 #include <cstring>
