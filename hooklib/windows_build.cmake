@@ -38,3 +38,11 @@ option(LEXORIN_HOOKLIB_TESTS "Build the Windows test programs of GlanceHook.dll"
 if(LEXORIN_HOOKLIB_TESTS)
   include(${LEXORIN_ROOT}/tests/hooklib/windows_tests.cmake)
 endif()
+
+# The selection hook library DLL.dll and the main program's Windows capture
+# side, built beside GlanceHook.dll so that their tests load the real libraries.
+include(${LEXORIN_ROOT}/selecthook/windows_build.cmake)
+include(${LEXORIN_ROOT}/capture/win32/windows_build.cmake)
+if(LEXORIN_HOOKLIB_TESTS)
+  include(${LEXORIN_ROOT}/tests/win32/windows_tests.cmake)
+endif()

@@ -87,3 +87,6 @@ set_tests_properties(${wine_tests} PROPERTIES
   RESOURCE_LOCK hooklib_wine_prefix
   TIMEOUT 120)
 set_tests_properties(${wine_tests} hooklib_binary_interface PROPERTIES LABELS wine)
+
+# The Wine tests of DLL.dll and of the main program's Windows capture side.
+include(${PROJECT_SOURCE_DIR}/tests/win32/wine_tests.cmake)

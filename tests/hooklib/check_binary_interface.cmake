@@ -1,7 +1,8 @@
-# Checks what GlanceHook.dll shows the platform: exactly its five exports,
+# Checks what a hook library shows the platform: exactly its exports,
 # undecorated, and imports from system DLLs only (it is loaded into every
 # hooked process, so it must not need the compiler's run-time DLLs).
 #   cmake -DOBJDUMP=<mingw objdump> -DLIBRARY=<GlanceHook.dll> -P check_binary_interface.cmake
+# EXPORTS names another library's exports, sorted (default: GlanceHook.dll's five).
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -24,7 +25,11 @@ foreach(line ${export_lines})
   list(APPEND exports ${name})
 endforeach()
 list(SORT exports)
-set(expected IsAlreadyInstalled KeyboardProc MouseProc SetHook UnHook)
+if(DEFINED EXPORTS)
+  set(expected ${EXPORTS})
+else()
+  set(expected IsAlreadyInstalled KeyboardProc MouseProc SetHook UnHook)
+endif()
 if(NOT exports STREQUAL expected)
   message(FATAL_ERROR "exports are '${exports}', expected '${expected}'")
 endif()
@@ -35,7 +40,7 @@ foreach(line ${import_lines})
   string(REGEX REPLACE "^DLL Name: " "" dll "${line}")
   string(TOLOWER "${dll}" dll)
   if(NOT dll IN_LIST system_dlls AND NOT dll MATCHES "^api-ms-win-crt-.*\\.dll$")
-    message(FATAL_ERROR "GlanceHook.dll imports ${dll}, which is not a system DLL")
+    message(FATAL_ERROR "${LIBRARY} imports ${dll}, which is not a system DLL")
   endif()
   list(APPEND imports ${dll})
 endforeach()
