@@ -8,6 +8,10 @@
                                       mark-up codes inside text, and with --spell
                                       run the Vietnamese and English words
                                       through hunspell (vi_VN, en_US)
+  anhviet_entries.py render LEXORIN   import the source with the given lexorin
+                                      program, look every headword up in the
+                                      English-Vietnamese pane and check that it is
+                                      shown as written, each line with its bullet
 
 A source entry is one block: the headword line, then body lines that each
 start with a code of the pane's mark-up: @ headword and pronunciation, * kind
@@ -180,11 +184,46 @@ def check(spell):
     return 1 if failed else 0
 
 
+def render(lexorin):
+    import json
+    import tempfile
+    blocks = read_blocks(SOURCE)
+    with tempfile.TemporaryDirectory() as data:
+        subprocess.run([lexorin, "import", "text", str(SOURCE), f"{data}/anhviet"], check=True,
+                       stdout=subprocess.DEVNULL)
+        words = pathlib.Path(data) / "words.txt"
+        words.write_text("".join(b[0] + "\n" for b in blocks), encoding="utf-8")
+        out = subprocess.run([lexorin, "--data", data, "lookup", "--pane", "EngViet", "--json", "--batch", str(words)],
+                             capture_output=True, text=True, check=True).stdout.splitlines()
+    # The pane writes each line's code as its bullet and shows the phonetic
+    # characters its fonts lack as look-alikes; any other change to the text
+    # means a code character was read inside it.
+    bullets = {"@": "◊ ", "*": " ", "-": "▪", "=": "◦ ", "+": " ", "!": "▫ "}
+    look_alikes = str.maketrans("əɔʃɳɑʌʤ", "зo∫ŋαΔЗ")
+    problems = []
+    for block, line in zip(blocks, out, strict=True):
+        result = json.loads(line)
+        if result.get("headword") != block[0]:
+            problems.append(f"{block[0]!r}: lookup found {result.get('headword')!r}")
+            continue
+        shown = "".join(r["text"] for r in result["runs"])
+        expected = "\n".join(bullets[l[0]] + l[1:].translate(look_alikes) for l in block[1:])
+        if shown != expected:
+            at = next((i for i, (a, b) in enumerate(zip(shown, expected)) if a != b), min(len(shown), len(expected)))
+            problems.append(f"{block[0]!r}: shown differently from the source near {expected[max(0, at - 20):at + 20]!r}")
+    for p in problems:
+        print(p)
+    print(f"{len(blocks)} entries rendered, {len(problems)} problems")
+    return 1 if problems else 0
+
+
 if __name__ == "__main__":
     if len(sys.argv) >= 2 and sys.argv[1] == "merge":
         merge(sys.argv[2:])
     elif len(sys.argv) >= 2 and sys.argv[1] == "check":
         sys.exit(check("--spell" in sys.argv[2:]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "render":
+        sys.exit(render(sys.argv[2]))
     else:
         print(__doc__)
         sys.exit(2)
