@@ -181,6 +181,9 @@ def check(spell):
                   f"{len(rejects)} distinct ({100 * (total - rejected) / total:.2f}% of all words accepted); "
                   f"not among the exceptions: {' '.join(left) or 'none'}")
             failed = failed or bool(left)
+            exceptions -= set(rejects)
+        if exceptions:
+            print(f"exceptions no longer needed: {' '.join(sorted(exceptions))}")
     return 1 if failed else 0
 
 
