@@ -3,7 +3,10 @@
 
   anhviet_entries.py merge BATCH...   add the entries of the batch files to the
                                       source, keeping it sorted; a headword that
-                                      is already there is refused
+                                      is already there is refused. Every line is
+                                      put in NFC and Vietnamese tone marks of oa,
+                                      oe, uy are set on the last vowel (with no
+                                      batch, only the source is tidied this way)
   anhviet_entries.py check [--spell]  check the layout of every entry, look for
                                       mark-up codes inside text, and with --spell
                                       run the Vietnamese and English words
@@ -18,6 +21,9 @@ start with a code of the pane's mark-up: @ headword and pronunciation, * kind
 of word, - meaning, = example, + its translation, ! phrase. The same code
 characters anywhere else in a line would be read as codes too, so text keeps
 them out.
+
+Words the spell-checkers lack but that are right where they stand are listed,
+with a note, in anhviet_spelling_exceptions.txt beside this script.
 """
 import pathlib
 import re
@@ -100,6 +106,8 @@ def layout_problems(blocks):
         for i, line in enumerate(body):
             if unicodedata.normalize("NFC", line) != line:
                 problems.append(f"{where}: line not in NFC: {line}")
+            elif tidy(line) != line:
+                problems.append(f"{where}: trailing blanks or a tone mark off the last vowel of oa, oe, uy: {line}")
             if not line or line[0] not in LINE_CODES:
                 problems.append(f"{where}: line without a code: {line}")
                 continue
