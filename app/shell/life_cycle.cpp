@@ -5,6 +5,7 @@
 
 #include "app/form/main_form.h"
 #include "app/form/on_screen.h"
+#include "app/shell/help_commands.h"
 #include "capture/capture_modes.h"
 #include "dictionary/ui/catalogue_controller.h"
 #include "dictionary/ui/commands.h"
@@ -73,7 +74,7 @@ void LifeCycleController::ShowHelpAtStart() {
   } else {
     store.WriteInteger(kShowHelpKey, kShowHelpValue, 1);
   }
-  if (show) services_.documents.Open(HelpDocument("FAQ.mht"));
+  if (show) services_.documents.Open(HelpDocument(kFaqDocument));
 }
 
 void LifeCycleController::Khonghinthkhikhidng1Click() {
