@@ -65,6 +65,10 @@ WindowModesController::WindowModesController(FormParts& form, SessionState& sess
   QWidget& window = form_.Window();
   window.setWindowFlags(kWindowFlags | (window.windowFlags() & Qt::WindowStaysOnTopHint));
   window.installEventFilter(this);
+  // A window hidden in the notification area is no reason to end: the
+  // program ends when its main window closes, not when the last window
+  // shown (a message box over the hidden window) closes.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   BindCommands<WindowModesController>(form_, *this, kCommands);
   services_.tray.SetClicks(form_.Menu(item::popupMenu), [this] { RestoreFromTray(); });
 }
@@ -104,12 +108,7 @@ void WindowModesController::Fontch1Click() {
   }
 }
 
-void WindowModesController::Thoat1Click() {
-  form_.Item(item::Thoat2).trigger();
-  // A window hidden in the notification area is not the last visible window
-  // to close, so closing it alone would leave the program running unseen.
-  QCoreApplication::quit();
-}
+void WindowModesController::Thoat1Click() { form_.Item(item::Thoat2).trigger(); }
 
 void WindowModesController::RestoreFromTray() {
   QWidget& window = form_.Window();
@@ -119,7 +118,11 @@ void WindowModesController::RestoreFromTray() {
 }
 
 bool WindowModesController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_.Window() && event->type() == QEvent::WindowStateChange) {
+  if (watched != &form_.Window()) return false;
+  // Closing the main window, shown or hidden, ends the program once the
+  // close has run.
+  if (event->type() == QEvent::Close) QCoreApplication::quit();
+  if (event->type() == QEvent::WindowStateChange) {
     // Hiding or restoring inside the change itself confuses some window
     // managers: it is done once the change is complete.
     QTimer::singleShot(0, this, [this] { WindowStateChanged(); });

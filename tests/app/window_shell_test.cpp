@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -175,6 +177,7 @@ class ShellTest : public QObject {
   void dropKeepsLeadingBlanksAndDoesNotRaiseTheWindow();
   void dropWithoutAGroupOrWordTypesNothing();
   void trayMenuExitClosesTheWindowAndWritesTheSettings();
+  void theProgramEndsWhenItsWindowClosesOnly();
   void minimiseHidesIntoTheTrayWhereThereIsOne_data();
   void minimiseHidesIntoTheTrayWhereThereIsOne();
   void theWindowIsNeverMaximised();
@@ -448,6 +451,25 @@ void ShellTest::trayMenuExitClosesTheWindowAndWritesTheSettings() {
   QVERIFY(window.store.KeyExists("Positions"));
   QCOMPARE(window.store.ReadInteger("Options", "Language"), std::optional<int32_t>(1));
   QVERIFY(!window.form().isVisible());
+}
+
+void ShellTest::theProgramEndsWhenItsWindowClosesOnly() {
+  ShellWindow window;
+  window.form().hide();
+  // A box shown over the hidden window, then closed, ends nothing.
+  QDialog box;
+  QTimer::singleShot(0, &box, [&box] {
+    box.show();
+    QTimer::singleShot(20, &box, [&box] { box.close(); });
+  });
+  QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
+  QCOMPARE(QCoreApplication::exec(), 7);
+
+  // Exit in the tray's menu ends it, the window hidden or not.
+  QTimer::singleShot(0, [&window] { window.tray.menu->actions().front()->trigger(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QVERIFY(window.store.KeyExists("Positions"));
 }
 
 void ShellTest::minimiseHidesIntoTheTrayWhereThereIsOne_data() {
