@@ -56,9 +56,9 @@ std::optional<QFont> FontDialogChooser::ChooseFont(const QFont& current, QWidget
 
 std::span<const MiniModeStep, 4> MiniModeSteps() { return kMiniModeSteps; }
 
-int32_t NextMiniModeStep(int32_t step) {
-  return step >= 0 && step + 1 < static_cast<int32_t>(std::size(kMiniModeSteps)) ? step + 1 : 0;
-}
+bool IsMiniModeStep(int32_t step) { return step >= 0 && step < static_cast<int32_t>(std::size(kMiniModeSteps)); }
+
+int32_t NextMiniModeStep(int32_t step) { return IsMiniModeStep(step) && IsMiniModeStep(step + 1) ? step + 1 : 0; }
 
 WindowModesController::WindowModesController(FormParts& form, SessionState& session, const Services& services)
     : form_(form), session_(session), services_(services) {

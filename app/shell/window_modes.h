@@ -33,6 +33,7 @@ struct MiniModeStep {
   bool rightColumnShown;
 };
 std::span<const MiniModeStep, 4> MiniModeSteps();
+bool IsMiniModeStep(int32_t step);
 // The step after `step`: 0, 1, 2, 3, then 0 again. A step outside the table
 // (a damaged stored value) is followed by the full window.
 int32_t NextMiniModeStep(int32_t step);
