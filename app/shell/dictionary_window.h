@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/settings/memory_settings_store.h"
 #include "app/settings/session_state.h"
 #include "app/shell/shell_services.h"
+#include "dictionary/file_locations.h"
 #include "dictionary/ui/window_services.h"
 #include "userdict/ui/dictionary_file_chooser.h"
 
@@ -32,6 +34,7 @@ class WordFormController;
 // parts of the program fill in.
 struct WindowServices {
   std::filesystem::path programFolder;
+  std::optional<FileLocations> files;          // default: everything in programFolder/Data
   MessageService* messages = nullptr;          // required
   BaseFormFinder* baseForms = nullptr;         // default: the window's own finders
   SpeechOutput* speech = nullptr;              // default: the groups' voices on speechEngine
