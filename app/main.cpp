@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Lexorin");
   // The desktop entry's name: desktops match the window to its entry.
-  QApplication::setDesktopFileName("org.lexorin.Dictionary");
+  QApplication::setDesktopFileName("org.lexorin.dictionary");
   QApplication::setWindowIcon(lexorin::MakeProgramIcon());
   // Relative paths (Data/..., the help documents) are taken from the folder
   // that holds Data, wherever the program was started from.
