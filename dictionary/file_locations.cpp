@@ -1,6 +1,10 @@
 #include "dictionary/file_locations.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 namespace lexorin {
 namespace {
@@ -16,6 +20,17 @@ std::filesystem::path UserDataFolder(const EnvironmentReader& environment, const
   const std::filesystem::path xdg = FromEnvironment(environment, "XDG_DATA_HOME");
   if (xdg.is_absolute()) return xdg;
   return home / ".local" / "share";
+}
+
+// The home folder of the account, for a process started without $HOME.
+std::filesystem::path AccountHome() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+    return found->pw_dir;
+  }
+  return "/";
 }
 
 bool IsFolder(const std::filesystem::path& path) {
@@ -46,7 +61,7 @@ FileLocations LocateFiles(const std::filesystem::path& programFolder, const Envi
   const std::filesystem::path prefix = programFolder.parent_path().parent_path();
   const std::filesystem::path shared = prefix / "share" / "lexorin";
   std::filesystem::path home = FromEnvironment(environment, "HOME");
-  if (home.empty()) home = "/";
+  if (home.empty()) home = AccountHome();
   FileLocations files;
   files.home = shared;
   files.data = shared / "Data";

@@ -1,6 +1,9 @@
 // Where the programs find their files: beside themselves in a build tree or
 // a portable folder, in the share folder and the user's data folder when
 // installed.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,6 +56,12 @@ TEST(FileLocations, InstalledTheDictionariesAreSharedAndTheEditableOneIsTheUsers
     EXPECT_EQ(files.editable, c.editable);
     EXPECT_EQ(files.dialogStart, "/home/lan");
   }
+  // Started without $HOME: the account's home folder.
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  const FileLocations files = LocateFiles(dir / "lib" / "lexorin", Environment({}));
+  EXPECT_EQ(files.dialogStart, account->pw_dir);
+  EXPECT_EQ(files.editable, std::filesystem::path(account->pw_dir) / ".local" / "share" / "lexorin");
 }
 
 TEST(FileLocations, AGivenDataFolderHoldsEveryDictionary) {

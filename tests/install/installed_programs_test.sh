@@ -6,7 +6,7 @@
 #     starting as a copy of the shipped one;
 #   - nothing is ever written under the prefix;
 #   - the desktop entry and the AppStream metainfo validate, and the icon
-#     files have the sizes their folders say.
+#     files have the sizes their folders say (builds with the window).
 # usage: installed_programs_test.sh BUILD_DIR WITH_WINDOW(0|1)
 set -eu
 build=$1
@@ -115,13 +115,17 @@ fi
 snapshot >"$work/prefix.after"
 diff "$work/prefix.before" "$work/prefix.after" >&2 || fail "something under the prefix changed"
 
-desktop-file-validate "$prefix/share/applications/org.lexorin.dictionary.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.lexorin.dictionary.metainfo.xml" >&2 || fail "appstreamcli validate"
+# The desktop's files come with the window.
 if [ "$with_window" = 1 ]; then
+  desktop-file-validate "$prefix/share/applications/org.lexorin.dictionary.desktop" || fail "desktop-file-validate"
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.lexorin.dictionary.metainfo.xml" >&2 ||
+    fail "appstreamcli validate"
   icons=$prefix/share/icons/hicolor
   [ -s "$icons/scalable/apps/org.lexorin.dictionary.svg" ] || fail "no scalable icon"
-  for png in "$icons"/*x*/apps/org.lexorin.dictionary.png; do
-    size=$(basename "$(dirname "$(dirname "$png")")")
+  for side in 16 22 24 32 48 64 128 256; do
+    size=${side}x$side
+    png=$icons/$size/apps/org.lexorin.dictionary.png
+    [ -f "$png" ] || fail "no $size icon"
     # The PNG header holds the width and height as big-endian numbers.
     actual=$(od -An -tu1 -j16 -N8 "$png" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
     [ "$actual" = "$size" ] || fail "$png is $actual"
