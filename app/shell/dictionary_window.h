@@ -34,7 +34,6 @@ class WordFormController;
 // parts of the program fill in.
 struct WindowServices {
   std::filesystem::path programFolder;
-  std::optional<FileLocations> files;          // default: everything in programFolder/Data
   MessageService* messages = nullptr;          // required
   BaseFormFinder* baseForms = nullptr;         // default: the window's own finders
   SpeechOutput* speech = nullptr;              // default: the groups' voices on speechEngine
@@ -44,6 +43,7 @@ struct WindowServices {
   TrayIcon* tray = nullptr;                    // default: no notification area
   DictionaryFileChooser* dictionaryFiles = nullptr;  // default: the open-file dialog
   speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
+  std::optional<FileLocations> files = std::nullopt;  // default: everything in programFolder/Data
 };
 
 // The Dictionary window: the form and the controllers that give its menu
