@@ -1,6 +1,6 @@
 // The Dictionary program: the main window over the dictionaries in the
-// folder Data beside the program. Any argument starts it in the
-// notification area.
+// folder Data beside the program, or in the installed share folder. Any
+// argument starts it in the notification area.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -13,6 +13,7 @@
 #include "app/shell/program_icon.h"
 #include "app/shell/program_start.h"
 #include "app/shell/x11_keyboard_layout.h"
+#include "dictionary/file_locations.h"
 #include "speech/espeak_engine.h"
 #include "speech/ui/qt_audio_output.h"
 
@@ -21,11 +22,14 @@ int main(int argc, char** argv) {
   const bool argumentsGiven = argc > 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName("Lexorin");
+  // The desktop entry's name: desktops match the window to its entry.
+  QApplication::setDesktopFileName("org.lexorin.dictionary");
   QApplication::setWindowIcon(lexorin::MakeProgramIcon());
-  // Relative paths (Data/..., the help documents) are taken from the
-  // program's folder, wherever the program was started from.
+  // Relative paths (Data/..., the help documents) are taken from the folder
+  // that holds Data, wherever the program was started from.
   const QString programFolder = QCoreApplication::applicationDirPath();
-  QDir::setCurrent(programFolder);
+  const lexorin::FileLocations files = lexorin::LocateFiles(programFolder.toStdString());
+  QDir::setCurrent(QString::fromStdString(files.home.string()));
 
   try {
     lexorin::MessageBoxService messages;
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     lexorin::speech::EspeakEngine speech(sound);
     lexorin::WindowServices services;
     services.programFolder = programFolder.toStdString();
+    services.files = files;
     services.messages = &messages;
     services.keyboard = keyboard.get();
     services.settings = &settings;

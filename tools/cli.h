@@ -19,8 +19,10 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandContext {
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // the built-in dictionaries
   std::vector<std::string> args;  // the arguments after the command name
+  std::filesystem::path editableDir;  // the editable dictionary's folder; empty: dataDir
+  std::filesystem::path starterDir;   // where a missing editable dictionary is copied from; empty: none
 };
 
 using CommandFunction = std::function<int(CommandContext&)>;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "dictionary/catalogue.h"
 #include "dictionary/loaded_dictionary.h"
@@ -17,7 +18,12 @@ struct DictionaryChoice {
 };
 
 // Reads --pane and --files (at most one of them). Throws UsageError.
-DictionaryChoice ChooseDictionary(const Arguments& args, const std::filesystem::path& dataDir);
+DictionaryChoice ChooseDictionary(const Arguments& args, const CommandContext& context);
+
+// The editable dictionary's files, in the editable folder.
+DictionaryPaths EditableDictionary(const CommandContext& context);
+// The shipped starter set a missing editable dictionary is copied from.
+std::optional<DictionaryPaths> StarterDictionary(const CommandContext& context);
 
 // Loads the chosen dictionary; throws DataFileError.
 std::shared_ptr<const LoadedDictionary> LoadChosen(const DictionaryChoice& choice);

@@ -6,18 +6,21 @@
 #include <iostream>
 
 #include "dictionary/data_file_error.h"
+#include "dictionary/file_locations.h"
 #include "tools/cli.h"
 
 namespace {
 
 using namespace lexorin::cli;
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* env = std::getenv("LEXORIN_DATA"); env && *env) return env;
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return self.parent_path() / "Data";
-  return "Data";
+// --data DIR, else $LEXORIN_DATA, else where the program's files live:
+// Data beside the program, or the installed folders.
+lexorin::FileLocations FilesFor(const std::filesystem::path& dataDir) {
+  if (!dataDir.empty()) return lexorin::FileLocations::InDataFolder(dataDir);
+  if (const char* env = lexorin::ProcessEnvironment("LEXORIN_DATA")) return lexorin::FileLocations::InDataFolder(env);
+  const std::filesystem::path programFolder = lexorin::RunningProgramFolder();
+  if (programFolder.empty()) return lexorin::FileLocations::InDataFolder("Data");
+  return lexorin::LocateFiles(programFolder);
 }
 
 void PrintUsage(std::ostream& out) {
@@ -48,12 +51,13 @@ int main(int argc, char** argv) {
     PrintUsage(std::cerr);
     return kUsageError;
   }
-  if (dataDir.empty()) dataDir = DefaultDataDir();
+  const lexorin::FileLocations files = FilesFor(dataDir);
 
   const std::string name = args[next];
   for (const Command& command : Commands()) {
     if (command.name != name) continue;
-    CommandContext context{dataDir, std::vector<std::string>(args.begin() + static_cast<long>(next) + 1, args.end())};
+    CommandContext context{files.data, std::vector<std::string>(args.begin() + static_cast<long>(next) + 1, args.end()),
+                           files.editable, files.starter};
     try {
       return command.run(context);
     } catch (const UsageError& error) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dictionary/data_file_error.h"
+#include "dictionary/file_bytes.h"
 
 namespace lexorin {
 namespace {
@@ -32,8 +33,8 @@ EditOutcome ForeignDictionary() {
 
 }  // namespace
 
-EditSession::EditSession(DictionaryPaths paths, WriterOptions options)
-    : paths_(std::move(paths)), options_(std::move(options)) {
+EditSession::EditSession(DictionaryPaths paths, WriterOptions options, std::optional<DictionaryPaths> starter)
+    : paths_(std::move(paths)), options_(std::move(options)), starter_(std::move(starter)) {
   const std::filesystem::path folder = FolderOf(paths_.headwords);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -61,11 +62,43 @@ void EditSession::CreateMissingFiles() {
   const bool noIndexFile = !Exists(paths_.headwords) && !Exists(paths_.offsets) && !Exists(paths_.lengths);
   const bool wholeIndexSet = Exists(paths_.headwords) && Exists(paths_.offsets) && Exists(paths_.lengths);
   if (!noIndexFile && !wholeIndexSet) return;
+  if (noIndexFile && starter_ && CopyStarter()) return;
   if (!Exists(paths_.entries)) {
     const int fd = steps_.OpenOrCreate(paths_.entries);
     ::close(fd);
   }
   if (noIndexFile) CommitIndexSet(paths_, IndexSetBytes{"\xFF\xFE", "", ""}, steps_);
+}
+
+bool EditSession::CopyStarter() {
+  IndexSetBytes index;
+  std::string entries;
+  try {
+    ReadWholeFile(starter_->headwords, index.headwords);
+    ReadWholeFile(starter_->offsets, index.offsets);
+    ReadWholeFile(starter_->lengths, index.lengths);
+    ReadWholeFile(starter_->entries, entries);
+  } catch (const DataFileError&) {
+    return false;  // no starter set: the dictionary starts empty
+  }
+  if (Exists(paths_.entries)) {
+    // An entry file equal to the starter's is a copy that was cut off
+    // before its index files were committed; any other is the user's.
+    std::string present;
+    ReadWholeFile(paths_.entries, present);
+    if (present != entries) return false;
+  } else {
+    // The entry file appears whole or not at all.
+    const std::filesystem::path fresh = paths_.entries.string() + ".new";
+    {
+      const OpenFile file(steps_.Create(fresh));
+      steps_.WriteAt(file.fd(), fresh, entries, 0);
+      steps_.Flush(file.fd(), fresh);
+    }
+    steps_.Rename(fresh, paths_.entries);
+  }
+  CommitIndexSet(paths_, index, steps_);
+  return true;
 }
 
 std::shared_ptr<const LoadedDictionary> EditSession::Load() const {

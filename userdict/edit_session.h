@@ -20,12 +20,18 @@ namespace lexorin {
 // none of them exists. An index set that is only partly there is left for
 // the loader to report. Throws DataFileError.
 //
+// With a `starter` set (the dictionary an installed program ships), a
+// dictionary with no index file is made a copy of it instead of an empty
+// one, unless its entry file holds something else: entries written by the
+// user are never replaced.
+//
 // The window opens a session to load the dictionary and again for each
 // Save word or Delete word, passing the dictionary it shows; the outcome's
 // dictionary is the one to show next.
 class EditSession {
  public:
-  explicit EditSession(DictionaryPaths paths, WriterOptions options = {});
+  explicit EditSession(DictionaryPaths paths, WriterOptions options = {},
+                       std::optional<DictionaryPaths> starter = std::nullopt);
   ~EditSession();
   EditSession(const EditSession&) = delete;
   EditSession& operator=(const EditSession&) = delete;
@@ -47,9 +53,13 @@ class EditSession {
 
  private:
   void CreateMissingFiles();
+  // Copies the starter set into the missing dictionary; false (nothing
+  // changed) when it cannot be read or the entry file is the user's own.
+  bool CopyStarter();
 
   DictionaryPaths paths_;
   WriterOptions options_;
+  std::optional<DictionaryPaths> starter_;
   FileSteps steps_{options_};
   int lockFd_ = -1;
   IndexSetRecovery recovery_ = IndexSetRecovery::NothingToDo;

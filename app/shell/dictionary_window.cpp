@@ -16,6 +16,13 @@
 #include "speech/ui/speech_controller.h"
 
 namespace lexorin {
+namespace {
+
+FileLocations FilesOf(const WindowServices& services) {
+  return services.files ? *services.files : FileLocations::Beside(services.programFolder);
+}
+
+}  // namespace
 
 DictionaryWindow::DictionaryWindow(const WindowServices& services)
     : noSpeechEngine_(services.speechEngine ? nullptr : std::make_unique<speech::NoSpeechEngine>()),
@@ -27,19 +34,20 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
       language_(std::make_unique<LanguageSwitch>(*form_)),
       messageBoxes_(std::make_unique<InterfaceMessageBoxes>(*language_, *services.messages)),
       render_(std::make_unique<RenderController>(*form_, *messageBoxes_)),
-      catalogue_(std::make_unique<CatalogueController>(*form_, *messageBoxes_, services.programFolder)),
+      catalogue_(std::make_unique<CatalogueController>(*form_, *messageBoxes_, FilesOf(services))),
       wordForms_(std::make_unique<WordFormController>(*form_, *render_)),
       lookup_(std::make_unique<LookupController>(*form_, *render_,
                                                  services.baseForms ? *services.baseForms : *wordForms_,
                                                  speechOutput_,
                                                  services.keyboard ? *services.keyboard : fixedLayout_)),
-      editor_(std::make_unique<EditorController>(*form_, *messageBoxes_, catalogue_->EditablePaths())),
+      editor_(std::make_unique<EditorController>(*form_, *messageBoxes_, catalogue_->EditablePaths(),
+                                                   catalogue_->StarterPaths())),
       selectable_(std::make_unique<SelectableController>(
           *form_, *catalogue_, services.dictionaryFiles ? *services.dictionaryFiles : fileDialog_)),
       speech_(std::make_unique<speech::SpeechController>(*form_, speechOutput_, speechEngine_.Voices(),
                                                          session_.speakers)),
       lifeCycle_(std::make_unique<LifeCycleController>(
-          *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, services.programFolder,
+          *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, FilesOf(services).home,
           LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
                                         services.documents ? *services.documents : noDocuments_,
                                         services.tray ? *services.tray : noTrayIcon_,

@@ -1,12 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/settings/memory_settings_store.h"
 #include "app/settings/session_state.h"
 #include "app/shell/shell_services.h"
 #include "app/shell/window_modes.h"
 #include "app/shell/word_lists.h"
+#include "dictionary/file_locations.h"
 #include "dictionary/ui/window_services.h"
 #include "userdict/ui/dictionary_file_chooser.h"
 
@@ -49,6 +51,7 @@ struct WindowServices {
   speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
   WordListFileChooser* wordListFiles = nullptr;  // default: the save and open dialogs
   FontChooser* fonts = nullptr;                  // default: the font dialog
+  std::optional<FileLocations> files = std::nullopt;  // default: everything in programFolder/Data
 };
 
 // The Dictionary window: the form and the controllers that give its menu

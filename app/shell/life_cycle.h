@@ -4,6 +4,7 @@
 
 #include "app/settings/form_settings.h"
 #include "app/shell/shell_services.h"
+#include "dictionary/file_locations.h"
 #include "dictionary/ui/window_services.h"
 
 namespace lexorin {
@@ -56,7 +57,9 @@ class LifeCycleController : public QObject {
   void ActivateSavedGroup();
 
   bool TrayIconShown() const { return trayIconShown_; }
-  std::filesystem::path HelpDocument(std::string_view name) const { return programFolder_ / name; }
+  // A help document by its stored name ("Help.mht"): the form the desktop
+  // opens, in the folder of the program's documents.
+  std::filesystem::path HelpDocument(std::string_view name) const { return HelpDocumentPath(programFolder_, name); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

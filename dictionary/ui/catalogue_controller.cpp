@@ -13,8 +13,8 @@
 
 namespace lexorin {
 
-CatalogueController::CatalogueController(FormParts& form, MessageBoxes& messages, std::filesystem::path programFolder)
-    : form_(form), messages_(messages), programFolder_(std::move(programFolder)) {
+CatalogueController::CatalogueController(FormParts& form, MessageBoxes& messages, FileLocations files)
+    : form_(form), messages_(messages), files_(std::move(files)) {
   for (const GroupWidgets& group : GroupWidgetTable()) {
     QAction& item = form_.Item(group.menuItem);
     item.setEnabled(true);
@@ -126,7 +126,7 @@ bool CatalogueController::LoadSelectableDictionary() {
       WidgetsOf(GroupId::Selectable),
       [this]() -> LoadedGroup {
         if (!selectablePaths_.complete()) return {};
-        return {LoadedDictionary::Load(selectablePaths_.ResolvedIn(programFolder_))};
+        return {LoadedDictionary::Load(selectablePaths_.ResolvedIn(files_.home))};
       },
       [this](const DataFileError*) { messages_.ShowTableMessage(Message::ConfigureSelectableFirst); });
 }
@@ -138,7 +138,12 @@ void CatalogueController::ActivateSingleDictionary(const SingleDictionary& singl
 }
 
 DictionaryPaths CatalogueController::EditablePaths() const {
-  return DictionaryPaths::ForBase(DataFolder(), Pane(PaneId::UserEdit).base);
+  return DictionaryPaths::ForBase(files_.editable, Pane(PaneId::UserEdit).base);
+}
+
+std::optional<DictionaryPaths> CatalogueController::StarterPaths() const {
+  if (files_.starter.empty()) return std::nullopt;
+  return DictionaryPaths::ForBase(files_.starter, Pane(PaneId::UserEdit).base);
 }
 
 void CatalogueController::ActivateEditable(const GroupWidgets& group) {
@@ -152,7 +157,7 @@ void CatalogueController::ActivateEditable(const GroupWidgets& group) {
       group,
       // The editor's session finishes or drops a command that was cut off
       // and creates a missing dictionary before it is read.
-      [this]() -> LoadedGroup { return {EditSession(EditablePaths()).Load()}; },
+      [this]() -> LoadedGroup { return {EditSession(EditablePaths(), {}, StarterPaths()).Load()}; },
       [this](const DataFileError*) { messages_.ShowTableMessage(Message::ChooseDefaultSettings); });
 }
 

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dictionary/catalogue.h"
+#include "dictionary/file_locations.h"
 #include "dictionary/ui/form_parts.h"
 #include "dictionary/ui/form_tables.h"
 #include "dictionary/ui/selectable_paths.h"
@@ -26,7 +28,7 @@ class LoadedDictionary;
 class CatalogueController : public QObject {
   Q_OBJECT
  public:
-  CatalogueController(FormParts& form, MessageBoxes& messages, std::filesystem::path programFolder);
+  CatalogueController(FormParts& form, MessageBoxes& messages, FileLocations files);
 
   // The five group commands, as a click on the group's menu item runs them.
   void ActivateGroup(GroupId group);
@@ -39,9 +41,13 @@ class CatalogueController : public QObject {
   void TntTabControlChange(int index);
 
   SelectablePaths& selectablePaths() { return selectablePaths_; }
-  std::filesystem::path DataFolder() const { return programFolder_ / "Data"; }
+  std::filesystem::path DataFolder() const { return files_.data; }
+  // Where the dialog that picks the selectable dictionary opens.
+  std::filesystem::path DialogFolder() const { return files_.dialogStart; }
   // The editable dictionary's four files.
   DictionaryPaths EditablePaths() const;
+  // The set a missing editable dictionary is copied from, if any.
+  std::optional<DictionaryPaths> StarterPaths() const;
 
  private:
   void ActivateBuiltInGroup(const GroupWidgets& group);
@@ -61,7 +67,7 @@ class CatalogueController : public QObject {
 
   FormParts& form_;
   MessageBoxes& messages_;
-  std::filesystem::path programFolder_;
+  FileLocations files_;
   SelectablePaths selectablePaths_;
 };
 

@@ -8,7 +8,8 @@ namespace lexorin {
 
 // The four files of the dictionary the selectable pane shows: headword,
 // offset, length and entry file, in this order. Relative paths are taken
-// from the program's folder.
+// from the folder that holds Data (FileLocations::home): the program's
+// folder, or the installed share folder.
 struct SelectablePaths {
   std::string headwords;
   std::string offsets;

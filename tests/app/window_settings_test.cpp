@@ -157,7 +157,8 @@ void SettingsTest::initTestCase() { QApplication::setQuitOnLastWindowClosed(fals
 void SettingsTest::firstStartStampsTheTreeAndOpensTheFaq() {
   ProgramRuns runs;
   auto run = runs.Start();
-  const std::vector<std::filesystem::path> faq = {run->folder().path() / "FAQ.mht"};
+  // The FAQ's HTML form: Linux desktops do not open web archives.
+  const std::vector<std::filesystem::path> faq = {run->folder().path() / "FAQ.html"};
   QCOMPARE(runs.documents.opened, faq);
   QCOMPARE(run->form().Marks(), MarksFor(GroupId::Editable));
   QCOMPARE(run->form().GroupPanelInFront(), GroupId::Editable);

@@ -18,6 +18,7 @@
 #include "dictionary/locate.h"
 #include "dictionary/text_encoding.h"
 #include "tests/userdict/editable_fixture.h"
+#include "tests/userdict/killed_writer.h"
 #include "userdict/edit_session.h"
 
 namespace lexorin {
@@ -27,17 +28,8 @@ using test::SavedText;
 using test::ShownEntries;
 using test::ShownEntry;
 using Shown = std::vector<ShownEntry>;
-
-// Flushing to the disk matters only when the whole machine stops: the
-// writes of a killed process stay in the page cache. These tests therefore
-// write without flushing, which keeps hundreds of runs within seconds; the
-// order of the file operations is the same, and the order of the flushes is
-// checked on its own below.
-WriterOptions WithoutFlush() {
-  WriterOptions options;
-  options.flush = false;
-  return options;
-}
+using test::RunKilledAt;
+using test::WithoutFlush;
 
 HeadwordList ListOf(const Shown& state) {
   std::u16string text;
@@ -59,27 +51,6 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& file : std::filesystem::directory_iterator(folder)) names.insert(file.path().filename().string());
   return names;
-}
-
-// Runs `work` in a child process that is killed by SIGKILL just before its
-// file operation number `killAt` (counting from 0). Returns whether the
-// child was killed; a child that reaches its end exits normally.
-bool RunKilledAt(size_t killAt, const std::function<void(const WriterOptions&)>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    size_t operations = 0;
-    WriterOptions options = WithoutFlush();
-    options.beforeOperation = [&operations, killAt](std::string_view) {
-      if (operations++ == killAt) raise(SIGKILL);
-    };
-    work(options);
-    _exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(waitpid(child, &status, 0), child);
-  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return false;
 }
 
 void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {

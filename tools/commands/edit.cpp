@@ -9,6 +9,7 @@
 #include "dictionary/headword_compare.h"
 #include "dictionary/text_encoding.h"
 #include "tools/cli.h"
+#include "tools/dictionary_choice.h"
 #include "tools/json.h"
 #include "userdict/edit_messages.h"
 #include "userdict/edit_session.h"
@@ -38,9 +39,6 @@ int Refuse(const EditOutcome& outcome) {
   return kDataError;
 }
 
-DictionaryPaths EditablePaths(const CommandContext& context) {
-  return DictionaryPaths::ForBase(context.dataDir, Pane(PaneId::UserEdit).base);
-}
 
 int RunSave(const CommandContext& context, const Arguments& args) {
   const auto bodyFile = args.Value("--body-file");
@@ -49,7 +47,7 @@ int RunSave(const CommandContext& context, const Arguments& args) {
   const std::u16string headword = Utf8Argument(args.Positional()[1], "HEADWORD");
   const std::u16string body = Utf8Argument(bodyFile ? ReadBodyFile(*bodyFile) : args.Positional()[2], "BODY");
 
-  EditSession session(EditablePaths(context));
+  EditSession session(EditableDictionary(context), {}, StarterDictionary(context));
   const auto current = session.Load();
   // The window selects the first headword when the dictionary is shown,
   // then the typed word moves the selection to the nearest headword.
@@ -71,7 +69,7 @@ int RunDelete(const CommandContext& context, const Arguments& args) {
   if (args.Positional().size() != 2) throw UsageError("give one HEADWORD");
   const std::u16string headword = Utf8Argument(args.Positional()[1], "HEADWORD");
 
-  EditSession session(EditablePaths(context));
+  EditSession session(EditableDictionary(context), {}, StarterDictionary(context));
   const auto current = session.Load();
   // Only a headword equal to the one given: a script never deletes a
   // neighbour.

@@ -13,7 +13,7 @@ int RunList(CommandContext& context) {
   const Arguments args(context.args, {"--json"}, {"--pane", "--files"});
   if (!args.Positional().empty()) throw UsageError("unexpected argument " + args.Positional()[0]);
   // Only the headword file: the number and entry files are not opened.
-  const HeadwordList headwords = LoadHeadwords(ChooseDictionary(args, context.dataDir).paths.headwords);
+  const HeadwordList headwords = LoadHeadwords(ChooseDictionary(args, context).paths.headwords);
   if (args.Has("--json")) {
     std::string out = "[";
     for (size_t i = 0; i < headwords.size(); ++i) {

@@ -86,7 +86,7 @@ void PrintBatchLine(const LookupResult& result) {
 
 int RunLookup(CommandContext& context) {
   const Arguments args(context.args, {"--json"}, {"--pane", "--files", "--batch"});
-  const DictionaryChoice choice = ChooseDictionary(args, context.dataDir);
+  const DictionaryChoice choice = ChooseDictionary(args, context);
   const bool json = args.Has("--json");
   const auto batch = args.Value("--batch");
   if (batch && !args.Positional().empty()) throw UsageError("give either WORD or --batch FILE");

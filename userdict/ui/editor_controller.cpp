@@ -62,8 +62,9 @@ int BeforeLastCharacter(const QString& text) {
 
 }  // namespace
 
-EditorController::EditorController(FormParts& form, MessageBoxes& messages, DictionaryPaths paths)
-    : form_(form), messages_(messages), paths_(std::move(paths)) {
+EditorController::EditorController(FormParts& form, MessageBoxes& messages, DictionaryPaths paths,
+                                   std::optional<DictionaryPaths> starter)
+    : form_(form), messages_(messages), paths_(std::move(paths)), starter_(std::move(starter)) {
   // Only the editable pane's view is an editor; every other view stays read-only.
   EditorOf(form_).setReadOnly(false);
   BindCommands<Editor>(form_, *this, kCommands);
@@ -113,7 +114,7 @@ bool EditorController::Run(const Command& command) {
   const PaneControls& pane = form_.Controls(PaneId::UserEdit);
   EditOutcome outcome;
   try {
-    EditSession session(paths_);
+    EditSession session(paths_, {}, starter_);
     // A command before the pane was ever shown works on the files as they are.
     std::shared_ptr<const LoadedDictionary> current = pane.model->dictionary();
     if (!current) current = session.Load();

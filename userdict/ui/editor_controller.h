@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "dictionary/loaded_dictionary.h"
 #include "dictionary/ui/form_parts.h"
@@ -22,7 +23,10 @@ class EditSession;
 class EditorController : public QObject {
   Q_OBJECT
  public:
-  EditorController(FormParts& form, MessageBoxes& messages, DictionaryPaths paths);
+  // `starter`: the set a missing dictionary is copied from (none: it is
+  // created empty).
+  EditorController(FormParts& form, MessageBoxes& messages, DictionaryPaths paths,
+                   std::optional<DictionaryPaths> starter = std::nullopt);
 
   // Field mark `mark` (1 to 8) at the end of the editor's text.
   void InsertFieldMark(size_t mark);
@@ -50,6 +54,7 @@ class EditorController : public QObject {
   FormParts& form_;
   MessageBoxes& messages_;
   DictionaryPaths paths_;
+  std::optional<DictionaryPaths> starter_;
 };
 
 }  // namespace lexorin

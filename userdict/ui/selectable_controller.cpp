@@ -24,7 +24,7 @@ SelectableController::SelectableController(FormParts& form, CatalogueController&
 
 void SelectableController::Cdnhtdintchn1Click() {
   const std::optional<std::string> chosen = chooser_.ChooseDictionaryFile(
-      {&form_.Window(), catalogue_.DataFolder(), kChosenDictionaryPreset, kChosenDictionaryFilter});
+      {&form_.Window(), catalogue_.DialogFolder(), kChosenDictionaryPreset, kChosenDictionaryFilter});
   SelectablePaths& paths = catalogue_.selectablePaths();
   const SelectablePaths before = paths;
   if (chosen) {
