@@ -65,6 +65,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TMainForm");
   setWindowTitle("Lexorin");
   BuildMenus();
+  BuildTrayMenu();
 
   auto* central = new QWidget(this);
   cover_ = new QStackedLayout(central);
@@ -119,6 +120,21 @@ void MainForm::BuildMenus() {
       }
     }
   }
+}
+
+// The notification-area icon's menu: one item, Exit, whose caption stays
+// Vietnamese in both interface languages. It is not part of the menu bar.
+void MainForm::BuildTrayMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(Q(item::popupMenu.name));
+  menus_.emplace(item::popupMenu.name, menu);
+  auto* exit = new QAction(QString::fromUtf8("Thoát"), this);
+  exit->setObjectName(Q(item::Thoat1.name));
+  // No shortcut of its own: Ctrl+Alt+Q belongs to Exit of the Services
+  // menu, and one key on two items would run neither.
+  exit->setEnabled(false);
+  items_.emplace(item::Thoat1.name, exit);
+  menu->addAction(exit);
 }
 
 QWidget* MainForm::BuildPages() {

@@ -52,6 +52,7 @@ class MainForm : public QMainWindow, public FormParts {
 
  private:
   void BuildMenus();
+  void BuildTrayMenu();
   QWidget* BuildPages();
   QWidget* BuildQuickButtons();
   QWidget* BuildGroupPanel(const GroupWidgets& group);

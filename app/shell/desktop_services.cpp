@@ -1,7 +1,7 @@
 #include "app/shell/desktop_services.h"
 
 #include <QDesktopServices>
-#include <QPointer>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QWidget>
@@ -12,6 +12,11 @@ void DesktopDocumentOpener::Open(const std::filesystem::path& document) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(document.string())));
 }
 
+void DesktopDocumentOpener::OpenAddress(std::string_view address) {
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
+                                 QUrl::StrictMode));
+}
+
 SystemTrayIcon::~SystemTrayIcon() { Remove(); }
 
 bool SystemTrayIcon::Add(QWidget& window) {
@@ -19,15 +24,24 @@ bool SystemTrayIcon::Add(QWidget& window) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
   icon_ = new QSystemTrayIcon(window.windowIcon());
   icon_->setToolTip(window.windowTitle());
-  QObject::connect(icon_, &QSystemTrayIcon::activated, icon_,
-                   [target = QPointer<QWidget>(&window)](QSystemTrayIcon::ActivationReason reason) {
-                     if (reason != QSystemTrayIcon::Trigger || !target) return;
-                     target->showNormal();
-                     target->raise();
-                     target->activateWindow();
-                   });
+  // The desktop shows the context menu itself on a right click; only the
+  // left click (Trigger) is ours. A double click starts with a Trigger too.
+  QObject::connect(icon_, &QSystemTrayIcon::activated, icon_, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger && leftClick_) leftClick_();
+  });
+  ApplyMenu();
   icon_->show();
   return true;
+}
+
+void SystemTrayIcon::SetClicks(QMenu& menu, std::function<void()> leftClick) {
+  menu_ = &menu;
+  leftClick_ = std::move(leftClick);
+  ApplyMenu();
+}
+
+void SystemTrayIcon::ApplyMenu() {
+  if (icon_ && menu_) icon_->setContextMenu(menu_);
 }
 
 void SystemTrayIcon::Remove() {

@@ -2,6 +2,8 @@
 
 #include "app/form/main_form.h"
 #include "app/language/language_switch.h"
+#include "app/shell/drop_target.h"
+#include "app/shell/help_commands.h"
 #include "app/shell/life_cycle.h"
 #include "dictionary/ui/catalogue_controller.h"
 #include "dictionary/ui/lookup_controller.h"
@@ -41,7 +43,17 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
           LifeCycleController::Services{services.settings ? *services.settings : memorySettings_,
                                         services.documents ? *services.documents : noDocuments_,
                                         services.tray ? *services.tray : noTrayIcon_,
-                                        speechOutput_})) {
+                                        speechOutput_})),
+      wordLists_(std::make_unique<WordListController>(
+          *form_, *messageBoxes_, services.wordListFiles ? *services.wordListFiles : wordListDialogs_)),
+      drops_(std::make_unique<DropTarget>(*form_, *lookup_)),
+      windowModes_(std::make_unique<WindowModesController>(
+          *form_, session_,
+          WindowModesController::Services{services.tray ? *services.tray : noTrayIcon_,
+                                           services.fonts ? *services.fonts : fontDialog_,
+                                           [this] { return lifeCycle_ && lifeCycle_->TrayIconShown(); }})),
+      help_(std::make_unique<HelpCommands>(*form_, services.documents ? *services.documents : noDocuments_,
+                                           [this](std::string_view name) { return lifeCycle_->HelpDocument(name); })) {
   lifeCycle_->FormCreate();
 }
 
@@ -49,6 +61,10 @@ MessageBoxes& DictionaryWindow::messageBoxes() { return *messageBoxes_; }
 
 DictionaryWindow::~DictionaryWindow() {
   lifeCycle_->FormDestroy();
+  help_.reset();
+  windowModes_.reset();
+  drops_.reset();
+  wordLists_.reset();
   lifeCycle_.reset();
   // No worker may outlive the views it writes to.
   render_->StopAll();

@@ -5,6 +5,8 @@
 #include "app/settings/memory_settings_store.h"
 #include "app/settings/session_state.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/window_modes.h"
+#include "app/shell/word_lists.h"
 #include "dictionary/ui/window_services.h"
 #include "userdict/ui/dictionary_file_chooser.h"
 
@@ -17,6 +19,8 @@ class SpeechEngine;
 }  // namespace speech
 
 class CatalogueController;
+class DropTarget;
+class HelpCommands;
 class EditorController;
 class InterfaceMessageBoxes;
 class LanguageSwitch;
@@ -26,6 +30,8 @@ class MainForm;
 class RenderController;
 class SelectableController;
 class WordFormController;
+class WindowModesController;
+class WordListController;
 
 // What the window is given from outside: where the program lives (its
 // dictionaries are in the folder Data there) and the services that later
@@ -41,6 +47,8 @@ struct WindowServices {
   TrayIcon* tray = nullptr;                    // default: no notification area
   DictionaryFileChooser* dictionaryFiles = nullptr;  // default: the open-file dialog
   speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
+  WordListFileChooser* wordListFiles = nullptr;  // default: the save and open dialogs
+  FontChooser* fonts = nullptr;                  // default: the font dialog
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -62,6 +70,8 @@ class DictionaryWindow {
   LifeCycleController& lifeCycle() { return *lifeCycle_; }
   speech::SpeechController& speech() { return *speech_; }
   SessionState& session() { return session_; }
+  WindowModesController& windowModes() { return *windowModes_; }
+  DropTarget& drops() { return *drops_; }
 
  private:
   FixedKeyboardLayout fixedLayout_;
@@ -69,6 +79,8 @@ class DictionaryWindow {
   NoDocuments noDocuments_;
   NoTrayIcon noTrayIcon_;
   FileDialogChooser fileDialog_;
+  WordListDialogs wordListDialogs_;
+  FontDialogChooser fontDialog_;
   SessionState session_;
   std::unique_ptr<speech::SpeechEngine> noSpeechEngine_;
   speech::SpeechEngine& speechEngine_;
@@ -86,6 +98,10 @@ class DictionaryWindow {
   std::unique_ptr<SelectableController> selectable_;
   std::unique_ptr<speech::SpeechController> speech_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
+  std::unique_ptr<WordListController> wordLists_;
+  std::unique_ptr<DropTarget> drops_;
+  std::unique_ptr<WindowModesController> windowModes_;
+  std::unique_ptr<HelpCommands> help_;
 };
 
 }  // namespace lexorin

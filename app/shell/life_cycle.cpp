@@ -5,6 +5,8 @@
 
 #include "app/form/main_form.h"
 #include "app/form/on_screen.h"
+#include "app/shell/help_commands.h"
+#include "app/shell/window_modes.h"
 #include "capture/capture_modes.h"
 #include "dictionary/ui/catalogue_controller.h"
 #include "dictionary/ui/commands.h"
@@ -73,7 +75,7 @@ void LifeCycleController::ShowHelpAtStart() {
   } else {
     store.WriteInteger(kShowHelpKey, kShowHelpValue, 1);
   }
-  if (show) services_.documents.Open(HelpDocument("FAQ.mht"));
+  if (show) services_.documents.Open(HelpDocument(kFaqDocument));
 }
 
 void LifeCycleController::Khonghinthkhikhidng1Click() {
@@ -82,6 +84,8 @@ void LifeCycleController::Khonghinthkhikhidng1Click() {
 }
 
 void LifeCycleController::FormShow() {
+  // A stored step that is no step of mini mode shows the full window.
+  if (!IsMiniModeStep(session_.miniModeCounter)) session_.miniModeCounter = 0;
   if (session_.miniModeCounter != 0) {
     // The mini-mode command advances the counter again.
     --session_.miniModeCounter;

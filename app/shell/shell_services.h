@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
+class QMenu;
 class QWidget;
 
 namespace lexorin {
@@ -11,16 +14,20 @@ class DocumentOpener {
  public:
   virtual ~DocumentOpener() = default;
   virtual void Open(const std::filesystem::path& document) = 0;
+  // Opens a web or mail address ("https://...", "mailto:...") the same way.
+  virtual void OpenAddress(std::string_view address) = 0;
 };
 
-// The program's icon in the desktop's notification area. A click on it
-// brings `window` back.
+// The program's icon in the desktop's notification area.
 class TrayIcon {
  public:
   virtual ~TrayIcon() = default;
   // False when the desktop has no notification area.
   virtual bool Add(QWidget& window) = 0;
   virtual void Remove() = 0;
+  // What the icon's clicks do: a left click runs `leftClick`, a right click
+  // shows `menu` at the pointer. May be called before or after Add.
+  virtual void SetClicks(QMenu& menu, std::function<void()> leftClick) = 0;
 };
 
 // What a window that is not the program's own has: no documents are opened
@@ -28,11 +35,13 @@ class TrayIcon {
 class NoDocuments final : public DocumentOpener {
  public:
   void Open(const std::filesystem::path&) override {}
+  void OpenAddress(std::string_view) override {}
 };
 class NoTrayIcon final : public TrayIcon {
  public:
   bool Add(QWidget&) override { return false; }
   void Remove() override {}
+  void SetClicks(QMenu&, std::function<void()>) override {}
 };
 
 }  // namespace lexorin

@@ -66,6 +66,9 @@ inline constexpr MenuItemId Cccuhithunggp1{"Cccuhithunggp1"};
 inline constexpr MenuItemId Khonghinthkhikhidng1{"Khonghinthkhikhidng1"};
 inline constexpr MenuItemId Thongtinvphienbnmi1{"Thongtinvphienbnmi1"};
 inline constexpr MenuItemId Phienban1{"Phienban1"};
+// The notification-area icon's menu and its one item, Exit.
+inline constexpr MenuItemId popupMenu{"popupMenu"};
+inline constexpr MenuItemId Thoat1{"Thoat1"};
 }  // namespace item
 
 }  // namespace lexorin

@@ -37,6 +37,7 @@ namespace {
 class RecordingDocuments final : public DocumentOpener {
  public:
   void Open(const std::filesystem::path& document) override { opened.push_back(document); }
+  void OpenAddress(std::string_view) override {}
   std::vector<std::filesystem::path> opened;
 };
 
@@ -47,6 +48,7 @@ class FakeTray final : public TrayIcon {
     return available;
   }
   void Remove() override { ++removed; }
+  void SetClicks(QMenu&, std::function<void()>) override {}
   bool available = true;
   int added = 0;
   int removed = 0;
@@ -420,26 +422,21 @@ void SettingsTest::firstShowReappliesRestoredModes() {
   ProgramRuns runs;
   runs.WriteFile(std::string(kStamp) + "[Options]\nAutoSpeak=1\nOnTop=1\nMiniMode=2\nGlanceMouse=1\nSelectCtrl=1\n");
   std::vector<bool> marksWhenRun;
-  int miniModeAtCommand = -1;
   auto run = runs.Start(StartMode::Shown, [&](WindowFixture& fixture) {
     // Commands that later parts of the program give these items.
     QAction* mode = fixture.form().MenuItem("miPointRightMouse");
     mode->setEnabled(true);
     QObject::connect(mode, &QAction::triggered, [&, mode] { marksWhenRun.push_back(mode->isChecked()); });
-    QAction* mini = fixture.form().MenuItem("Chdthugn1");
-    mini->setEnabled(true);
-    QObject::connect(mini, &QAction::triggered, [&, window = &fixture.window()] {
-      miniModeAtCommand = window->session().miniModeCounter;
-      ++window->session().miniModeCounter;
-    });
   });
   MainForm& form = run->form();
   QCOMPARE(marksWhenRun, std::vector<bool>{true});
   QVERIFY(form.MenuItem("miPointRightMouse")->isChecked());
   // Without a command the mark stays, to be written again at close.
   QVERIFY(form.MenuItem("miSelectAndPressCtrl")->isChecked());
-  QCOMPARE(miniModeAtCommand, 1);
+  // The mini-mode command ran from the step before the stored one.
   QCOMPARE(run->window().session().miniModeCounter, 2);
+  QVERIFY(form.Controls(PaneId::RusRus).panel->isHidden());
+  QVERIFY(form.Controls(PaneId::VietRus).panel->isHidden());
   QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QVERIFY(form.isVisible());
   QCOMPARE(runs.speech.greetings, size_t{1});
