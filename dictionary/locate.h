@@ -5,6 +5,7 @@
 
 #include "dictionary/headword_compare.h"
 #include "dictionary/headword_list.h"
+#include "dictionary/tone_placement.h"
 
 namespace lexorin {
 
@@ -39,6 +40,19 @@ std::optional<size_t> LocateHeadwordIn(std::u16string_view query, size_t count, 
 
 inline std::optional<size_t> LocateHeadword(std::u16string_view query, const HeadwordList& list) {
   return LocateHeadwordIn(query, list.size(), [&](size_t i) { return list[i]; });
+}
+
+// The headword an input box selects for `query`: the nearest one, except
+// that a list which lacks the query but holds it with its tone written on
+// the other vowel ("hoà" for a typed "hòa") selects that one.
+inline std::optional<size_t> HeadwordForInput(std::u16string_view query, const HeadwordList& list) {
+  const std::optional<size_t> nearest = LocateHeadword(query, list);
+  if (nearest && CompareHeadwords(query, list[*nearest]) == 0) return nearest;
+  if (const auto other = OtherTonePlacement(query)) {
+    const std::optional<size_t> found = LocateHeadword(*other, list);
+    if (found && CompareHeadwords(*other, list[*found]) == 0) return found;
+  }
+  return nearest;
 }
 
 }  // namespace lexorin

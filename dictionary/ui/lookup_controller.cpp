@@ -76,7 +76,7 @@ void LookupController::Find(PaneId pane) {
   const PaneControls& controls = form_.Controls(pane);
   const auto& dictionary = controls.model->dictionary();
   if (!dictionary) return;
-  controls.list->SelectFromCode(LocateHeadword(U16(Composed(controls.input->currentText())), dictionary->headwords()));
+  controls.list->SelectFromCode(HeadwordForInput(U16(Composed(controls.input->currentText())), dictionary->headwords()));
 }
 
 void LookupController::Show(PaneId pane) { render_.StartRender(pane); }

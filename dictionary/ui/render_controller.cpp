@@ -24,16 +24,15 @@ void RenderController::StartRender(PaneId pane) {
   const bool started = slots_.Start(static_cast<size_t>(Pane(pane).workerSlot), [this, dictionary, pane, selected, view, mailbox,
                                         generation](std::stop_token stop) {
     if (!dictionary) return;
-    BatchingRunSink sink(generation, kBatchUnits, [view, &mailbox](RunBatch&& batch) {
+    BatchingRunSink sink(generation, kBatchUnits, [this, view, &mailbox](RunBatch&& batch) {
       mailbox->Put(std::move(batch));
-      QMetaObject::invokeMethod(view, [view] { view->TakeDelivered(); }, Qt::QueuedConnection);
+      handOff_.Post([view] { view->TakeDelivered(); });
     });
     const PaneRenderOutcome outcome = RenderPaneEntry(*dictionary, pane, selected, sink, stop);
     // A stopped render keeps the part it wrote, unless a newer one took over.
     sink.Flush();
     if (outcome == PaneRenderOutcome::ReadError || outcome == PaneRenderOutcome::ConversionError) {
-      QMetaObject::invokeMethod(
-          this, [this, pane, generation, outcome] { ReportOutcome(pane, generation, outcome); }, Qt::QueuedConnection);
+      handOff_.Post([this, pane, generation, outcome] { ReportOutcome(pane, generation, outcome); });
     }
   });
   // No worker: the system is out of threads or memory, and says so as a

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <cstdint>
 
+#include "common/qt/gui_hand_off.h"
 #include "dictionary/worker_slots.h"
 #include "dictionary/catalogue.h"
 #include "dictionary/pane_render.h"
@@ -9,7 +10,6 @@
 #include "dictionary/ui/window_services.h"
 
 namespace lexorin {
-
 
 // Shows a pane's selected entry on the pane's worker slot. The worker reads
 // the dictionary snapshot it was started with and hands its runs to the view
@@ -32,6 +32,9 @@ class RenderController : public QObject {
 
   FormParts& form_;
   MessageBoxes& messages_;
+  // The views outlive this controller: what is still on its way when it
+  // goes is dropped with the hand-off.
+  GuiHandOff handOff_;
   RenderSlots slots_;
 };
 

@@ -73,8 +73,7 @@ void QtAudioOutput::Begin(int sampleRate) {
   }
   const uint64_t generation = ++generation_;
   playing_ = true;
-  QMetaObject::invokeMethod(this, [this, generation, sampleRate] { StartSink(generation, sampleRate); },
-                            Qt::QueuedConnection);
+  handOff_.Post([this, generation, sampleRate] { StartSink(generation, sampleRate); });
 }
 
 void QtAudioOutput::Write(std::span<const int16_t> samples) {
@@ -89,7 +88,7 @@ void QtAudioOutput::Finish() {
   queue_.MarkComplete();
   // The sink may already be idle (a short or empty utterance); it reports no
   // change of state then, so look once more.
-  QMetaObject::invokeMethod(this, [this] { CheckIdle(); }, Qt::QueuedConnection);
+  handOff_.Post([this] { CheckIdle(); });
 }
 
 bool QtAudioOutput::IsPlaying() const {
@@ -106,7 +105,7 @@ void QtAudioOutput::Abort() {
   queue_.MarkComplete();
   const uint64_t generation = ++generation_;
   playing_ = false;
-  QMetaObject::invokeMethod(this, [this, generation] { StopSink(generation); }, Qt::QueuedConnection);
+  handOff_.Post([this, generation] { StopSink(generation); });
 }
 
 void QtAudioOutput::StartSink(uint64_t generation, int sampleRate) {

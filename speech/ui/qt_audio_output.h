@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/qt/gui_hand_off.h"
 #include "speech/speech_engine.h"
 
 class QAudioSink;
@@ -72,6 +73,7 @@ class QtAudioOutput final : public QObject, public AudioOutput {
 
   QAudioDevice device_;
   PcmQueue queue_;
+  GuiHandOff handOff_;          // the speech thread's calls to the sink, run on this object's thread
   QAudioSink* sink_ = nullptr;  // child of this object, made for the first utterance
   int sinkRate_ = 0;
   std::atomic<uint64_t> generation_{0};

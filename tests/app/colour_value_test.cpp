@@ -23,7 +23,9 @@ TEST(ColourValue, OwnColoursAreBlueGreenRedAndSystemColoursKeepTheDefault) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RgbOfColourValue(c.value), c.colour) << std::hex << c.value;
-    if (c.colour) EXPECT_EQ(ColourValueOf(*c.colour), c.value) << std::hex << c.value;
+    if (c.colour) {
+      EXPECT_EQ(ColourValueOf(*c.colour), c.value) << std::hex << c.value;
+    }
   }
 }
 

@@ -21,7 +21,7 @@ const std::vector<std::u16string>& WindowFixture::HeadwordsOf(std::string_view b
       {"vietnga", {u"anh", u"nhà", u"sách"}},
       {"anhviet", {u"book", u"box", u"go", u"make", u"play", u"use"}},
       {"anhanh", {u"book", u"box", u"go", u"make", u"play", u"use"}},
-      {"vietanh", {u"nhà", u"sách", u"tốt"}},
+      {"vietanh", {u"hoà", u"khoẻ", u"nhà", u"sách", u"tốt"}},
       {"phapviet", {u"livre", u"maison", u"école"}},
       {"vietphap", {u"nhà", u"sách"}},
       {"vietviet", {u"nhà", u"sách", u"đẹp"}},

@@ -52,6 +52,7 @@ class LookupTest : public QObject {
   void wordsFromOutsideGoThroughTheGroupsMainInput();
   void mouseSelectionEndingOnAnotherHeadwordShowsIt();
   void decomposedMarksFindTheComposedHeadword();
+  void eitherTonePlacementFindsTheHeadword();
 };
 
 void LookupTest::mouseSelectionEndingOnAnotherHeadwordShowsIt() {
@@ -78,6 +79,19 @@ void LookupTest::decomposedMarksFindTheComposedHeadword() {
   WindowFixture::Type(fixture.Input("TntComboBox12"), QString::fromUtf16(u"sa\u0301ch"));
   QCOMPARE(fixture.SelectedHeadword(PaneId::VietEng), QString::fromUtf16(u"sách"));
   QTRY_COMPARE(fixture.ViewText(PaneId::VietEng), QString::fromUtf16(u"◊ sách▪ vietanh"));
+}
+
+// The dictionary writes "hoà"; a user's input method may write "hòa".
+void LookupTest::eitherTonePlacementFindsTheHeadword() {
+  WindowFixture fixture;
+  fixture.ClickMenuItem("AnhVitAnh1");
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"hòa", u"hoà"}, {u"hoà", u"hoà"}, {u"khỏe", u"khoẻ"}, {u"KHỎE", u"khoẻ"}};
+  for (const auto& [typed, found] : cases) {
+    fixture.Input("TntComboBox12")->clearEditText();
+    WindowFixture::Type(fixture.Input("TntComboBox12"), QString::fromUtf16(typed.data(), typed.size()));
+    QCOMPARE(fixture.SelectedHeadword(PaneId::VietEng), QString::fromUtf16(found.data(), found.size()));
+  }
 }
 
 void LookupTest::typingFollowsAutoTranslate() {
@@ -223,7 +237,7 @@ void LookupTest::listClicksAddToTheHistoryAtTheirPosition() {
   QCOMPARE(speech.spoken[1], std::make_pair(GroupId::English, QString("make")));
 
   // The Vietnamese-English list has no voice; without Auto pronounce nothing is spoken.
-  fixture.ClickWordList(PaneId::VietEng, 1);
+  fixture.ClickWordList(PaneId::VietEng, 3);
   QCOMPARE(HistoryOf(fixture.Input("TntComboBox12")), QStringList{QString::fromUtf16(u"sách")});
   fixture.ClickMenuItem("Tdngphatam1");
   fixture.ClickWordList(PaneId::EngViet, 0);

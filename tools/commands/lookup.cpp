@@ -23,7 +23,7 @@ struct LookupResult {
 
 LookupResult Lookup(const LoadedDictionary& dictionary, PaneId pane, std::string_view word) {
   LookupResult result;
-  result.index = LocateHeadword(Utf8ToUtf16(word), dictionary.headwords());
+  result.index = HeadwordForInput(Utf8ToUtf16(word), dictionary.headwords());
   if (!result.index) return result;
   result.headword = std::u16string(dictionary.headwords()[*result.index]);
   RunCollector collector;
