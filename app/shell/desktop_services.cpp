@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "capture/ui/capture_tray_images.h"
+
 namespace lexorin {
 
 void DesktopDocumentOpener::Open(const std::filesystem::path& document) {
@@ -17,7 +19,8 @@ SystemTrayIcon::~SystemTrayIcon() { Remove(); }
 bool SystemTrayIcon::Add(QWidget& window) {
   if (icon_) return true;
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
-  icon_ = new QSystemTrayIcon(window.windowIcon());
+  programIcon_ = window.windowIcon();
+  icon_ = new QSystemTrayIcon(captureImage_ < 0 ? programIcon_ : capture::CaptureImageIcon(captureImage_));
   icon_->setToolTip(window.windowTitle());
   QObject::connect(icon_, &QSystemTrayIcon::activated, icon_,
                    [target = QPointer<QWidget>(&window)](QSystemTrayIcon::ActivationReason reason) {
@@ -28,6 +31,11 @@ bool SystemTrayIcon::Add(QWidget& window) {
                    });
   icon_->show();
   return true;
+}
+
+void SystemTrayIcon::ShowCaptureImage(int image) {
+  captureImage_ = image;
+  if (icon_) icon_->setIcon(image < 0 ? programIcon_ : capture::CaptureImageIcon(image));
 }
 
 void SystemTrayIcon::Remove() {

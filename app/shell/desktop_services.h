@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 #include "app/shell/shell_services.h"
 
 class QSystemTrayIcon;
@@ -19,9 +21,12 @@ class SystemTrayIcon final : public TrayIcon {
   ~SystemTrayIcon() override;
   bool Add(QWidget& window) override;
   void Remove() override;
+  void ShowCaptureImage(int image) override;
 
  private:
   QSystemTrayIcon* icon_ = nullptr;
+  QIcon programIcon_;
+  int captureImage_ = -1;
 };
 
 }  // namespace lexorin

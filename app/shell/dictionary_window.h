@@ -9,6 +9,13 @@
 #include "userdict/ui/dictionary_file_chooser.h"
 
 namespace lexorin {
+namespace capture {
+class CaptureModeController;
+class CaptureTriggerController;
+class CapturedWordLookup;
+class EntryPaneLookup;
+class WordAtPointer;
+}  // namespace capture
 namespace speech {
 class GroupSpeech;
 class GroupSpeechOutput;
@@ -41,6 +48,7 @@ struct WindowServices {
   TrayIcon* tray = nullptr;                    // default: no notification area
   DictionaryFileChooser* dictionaryFiles = nullptr;  // default: the open-file dialog
   speech::SpeechEngine* speechEngine = nullptr;  // default: no voices, silent
+  capture::WordAtPointer* wordAtPointer = nullptr;  // default: no word is ever found under the pointer
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -62,6 +70,10 @@ class DictionaryWindow {
   LifeCycleController& lifeCycle() { return *lifeCycle_; }
   speech::SpeechController& speech() { return *speech_; }
   SessionState& session() { return session_; }
+  capture::CaptureModeController& captureModes() { return *captureModes_; }
+  capture::CapturedWordLookup& capturedWords() { return *capturedWords_; }
+  capture::EntryPaneLookup& entryPanes() { return *entryPanes_; }
+  capture::CaptureTriggerController& captureTriggers() { return *captureTriggers_; }
 
  private:
   FixedKeyboardLayout fixedLayout_;
@@ -85,6 +97,13 @@ class DictionaryWindow {
   std::unique_ptr<EditorController> editor_;
   std::unique_ptr<SelectableController> selectable_;
   std::unique_ptr<speech::SpeechController> speech_;
+  class CaptureOutputs;
+  std::unique_ptr<CaptureOutputs> captureOutputs_;
+  std::unique_ptr<capture::WordAtPointer> noWordAtPointer_;
+  std::unique_ptr<capture::CaptureModeController> captureModes_;
+  std::unique_ptr<capture::CapturedWordLookup> capturedWords_;
+  std::unique_ptr<capture::EntryPaneLookup> entryPanes_;
+  std::unique_ptr<capture::CaptureTriggerController> captureTriggers_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
 };
 

@@ -21,6 +21,9 @@ class TrayIcon {
   // False when the desktop has no notification area.
   virtual bool Add(QWidget& window) = 0;
   virtual void Remove() = 0;
+  // The picture of the capture mode that is on (0 to 5), or the program's
+  // icon (-1).
+  virtual void ShowCaptureImage(int /*image*/) {}
 };
 
 // What a window that is not the program's own has: no documents are opened
