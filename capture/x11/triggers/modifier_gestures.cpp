@@ -3,7 +3,7 @@
 namespace lexorin::capture::x11 {
 
 std::optional<ObservedGesture> ModifierGestures::KeyPressed(RawKey key) {
-  const bool nothingHeld = shiftDown_ == 0 && ctrlDown_ == 0;
+  const bool nothingHeld = shiftDown_ == 0 && ctrlDown_ == 0 && otherDown_ == 0;
   switch (key) {
     case RawKey::Shift:
       ++shiftDown_;
@@ -14,6 +14,7 @@ std::optional<ObservedGesture> ModifierGestures::KeyPressed(RawKey key) {
       candidate_ = nothingHeld ? Alone::Ctrl : Alone::None;
       break;
     case RawKey::Other:
+      ++otherDown_;
       candidate_ = Alone::None;
       break;
   }
@@ -21,10 +22,10 @@ std::optional<ObservedGesture> ModifierGestures::KeyPressed(RawKey key) {
 }
 
 std::optional<ObservedGesture> ModifierGestures::KeyReleased(RawKey key) {
-  int* down = key == RawKey::Shift ? &shiftDown_ : key == RawKey::Ctrl ? &ctrlDown_ : nullptr;
-  if (!down) return std::nullopt;
+  int* down = key == RawKey::Shift ? &shiftDown_ : key == RawKey::Ctrl ? &ctrlDown_ : &otherDown_;
   // A key held before the program started is released without a press.
   if (*down > 0) --*down;
+  if (key == RawKey::Other) return std::nullopt;
   const Alone released = key == RawKey::Shift ? Alone::Shift : Alone::Ctrl;
   if (candidate_ != released || *down != 0) return std::nullopt;
   candidate_ = Alone::None;

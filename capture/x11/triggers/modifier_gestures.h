@@ -29,6 +29,7 @@ class ModifierGestures {
   // Left and right keys count apart: Shift is held while either is down.
   int shiftDown_ = 0;
   int ctrlDown_ = 0;
+  int otherDown_ = 0;  // other keys held: a modifier pressed then is not alone
   Alone candidate_ = Alone::None;
 };
 
