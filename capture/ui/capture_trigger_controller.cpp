@@ -71,8 +71,10 @@ int CaptureTriggerController::GestureMade(const GestureSeen& gesture) {
     if (!Fires(armed.gesture, gesture)) continue;
     ++fired;
     if (armed.action == CaptureAction::PointedWord) {
-      // A right click in the program's own active window is the window's.
-      if (gesture.kind == GestureSeen::Kind::RightButton && QApplication::activeWindow()) continue;
+      // A right click on the program's own window is the window's.
+      if (gesture.kind == GestureSeen::Kind::RightButton && QApplication::topLevelAt(QPoint(gesture.at.x, gesture.at.y))) {
+        continue;
+      }
       pointed = true;
     } else {
       selected = true;
