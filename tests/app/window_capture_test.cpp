@@ -13,6 +13,7 @@
 #include "app/shell/life_cycle.h"
 #include "capture/capture_modes.h"
 #include "capture/ui/capture_mode_controller.h"
+#include "capture/ui/capture_tray_images.h"
 #include "capture/ui/capture_trigger_controller.h"
 #include "capture/ui/captured_word_lookup.h"
 #include "capture/ui/entry_pane_lookup.h"
@@ -115,6 +116,7 @@ class CaptureTest : public QObject {
   void entryPaneMembers();
   void baseFormFromTheRussianRussianViewKeepsItsEntry();
   void gesturesFireTheArmedModesOnly();
+  void trayImagesDifferAtSmallSizes();
 };
 
 void CaptureTest::itemsAndSpeedButtonsAreEnabled() {
@@ -503,6 +505,18 @@ void CaptureTest::gesturesFireTheArmedModesOnly() {
     fixture.ClickMenuItem(c.mode);
     const int fired = fixture.window().captureTriggers().GestureMade({c.kind, c.shift, c.ctrl, {}, {}});
     QVERIFY2(fired == c.fired, c.mode);
+  }
+}
+
+void CaptureTest::trayImagesDifferAtSmallSizes() {
+  for (const int size : {16, 22}) {
+    std::vector<QImage> images;
+    for (int i = 0; i < capture::kCaptureImageCount; ++i) {
+      images.push_back(capture::DrawCaptureImage(i, size).toImage());
+      QCOMPARE(images.back().size(), QSize(size, size));
+      QVERIFY(images.back().pixelColor(size / 2, size / 2).alpha() > 0);
+      for (int j = 0; j < i; ++j) QVERIFY2(images[static_cast<size_t>(j)] != images.back(), qPrintable(QString("%1 %2").arg(j).arg(i)));
+    }
   }
 }
 
