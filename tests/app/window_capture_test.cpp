@@ -314,7 +314,9 @@ void CaptureTest::edgeWordsOfTheCommonLookUp() {
 
   fixture.ClickMenuItem("AnhVitAnh1");
   SetChecked(form, item::Tdngdch1, false);
+  SetChecked(form, item::Tdngtimnguyenth1, false);
   fixture.Input("TntComboBox6")->setEditText("box");
+  QTest::qWait(50);
   QCOMPARE(fixture.ViewText(PaneId::EngEng), QString());
   // A single space empties the input box and still shows the panes.
   form.showMinimized();
