@@ -1,5 +1,8 @@
 #include "app/shell/dictionary_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/form/main_form.h"
 #include "app/language/language_switch.h"
 #include "app/shell/life_cycle.h"
@@ -8,8 +11,6 @@
 #include "capture/ui/captured_word_lookup.h"
 #include "capture/ui/entry_pane_lookup.h"
 #include "dictionary/ui/qt_text.h"
-#include <QClipboard>
-#include <QGuiApplication>
 #include "dictionary/ui/catalogue_controller.h"
 #include "dictionary/ui/lookup_controller.h"
 #include "dictionary/ui/render_controller.h"
@@ -38,6 +39,7 @@ class NoWordAtPointer final : public capture::WordAtPointer {
 class DictionaryWindow::CaptureOutputs final : public capture::CaptureValueWriter, public capture::CaptureImageDisplay {
  public:
   CaptureOutputs(SettingsStore& store, TrayIcon& tray) : store_(store), tray_(tray) {}
+  // Beside the modes' check marks, in the Options key.
   void Write(std::string_view name, std::uint32_t value) override {
     if (store_.WriteInteger("Options", name, static_cast<int32_t>(value))) store_.Save();
   }

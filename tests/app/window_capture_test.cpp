@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 #include <QToolButton>
 
 #include "app/settings/memory_settings_store.h"
@@ -117,6 +120,7 @@ class CaptureTest : public QObject {
   void baseFormFromTheRussianRussianViewKeepsItsEntry();
   void gesturesFireTheArmedModesOnly();
   void trayImagesDifferAtSmallSizes();
+  void pointModesAskOnTheWorkerAndKeepTheLatestAnswer();
 };
 
 void CaptureTest::itemsAndSpeedButtonsAreEnabled() {
@@ -520,6 +524,58 @@ void CaptureTest::trayImagesDifferAtSmallSizes() {
       for (int j = 0; j < i; ++j) QVERIFY2(images[static_cast<size_t>(j)] != images.back(), qPrintable(QString("%1 %2").arg(j).arg(i)));
     }
   }
+}
+
+// Answers "book" for a request at x = 1 only after it is let go (whether or
+// not it was stopped), and "play" at once for any other.
+class SlowFirstProvider final : public capture::WordAtPointer {
+ public:
+  std::optional<capture::PointerWord> Find(const capture::PointerWordRequest& request, std::stop_token) override {
+    std::unique_lock lock(mutex_);
+    ++asked_;
+    changed_.notify_all();
+    if (request.at.x != 1) return capture::PointerWord{u"play", "test"};
+    changed_.wait(lock, [this] { return released_; });
+    return capture::PointerWord{u"book", "test"};
+  }
+  bool WaitUntilAsked(int times) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return asked_ >= times; });
+  }
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int asked_ = 0;
+  bool released_ = false;
+};
+
+void CaptureTest::pointModesAskOnTheWorkerAndKeepTheLatestAnswer() {
+  SlowFirstProvider provider;
+  Services services;
+  WindowServices window = services.Window();
+  window.wordAtPointer = &provider;
+  WindowFixture fixture(window);
+  fixture.ClickMenuItem("AnhVitAnh1");
+  SetChecked(fixture.form(), item::Tdngtimnguyenth1, false);
+  fixture.ClickMenuItem("miPointMousePressShift");
+  QSignalSpy answered(&fixture.window().captureTriggers(), &capture::CaptureTriggerController::pointerWordAnswered);
+  using Kind = capture::GestureSeen::Kind;
+  // The first request holds the provider: the GUI thread goes on at once.
+  QCOMPARE(fixture.window().captureTriggers().GestureMade({Kind::ShiftAlone, false, false, {1, 1}, {}}), 1);
+  QVERIFY(provider.WaitUntilAsked(1));
+  QCOMPARE(fixture.window().captureTriggers().GestureMade({Kind::ShiftAlone, false, false, {2, 2}, {}}), 1);
+  provider.Release();
+  QTRY_COMPARE(fixture.Input("TntComboBox6")->currentText(), QString("play"));
+  QTest::qWait(100);
+  // The overtaken answer never reaches the window.
+  QCOMPARE(answered.size(), 1);
+  QCOMPARE(fixture.Input("TntComboBox6")->currentText(), QString("play"));
 }
 
 }  // namespace lexorin::test
