@@ -18,6 +18,7 @@ enum : unsigned {
 struct LookAlikeRow {
   LookAlike lookAlike;
   unsigned variants;  // the variants that would not show the character as itself
+  bool phonetic = false;  // swapped for a look-alike, not a code
 };
 
 // Each look-alike is a character the pane fonts (DejaVu Sans, with a
@@ -38,13 +39,13 @@ constexpr std::array kRows{
     LookAlikeRow{{U'\u2020', "\u271D", "Latin cross"}, kIpaFull},
     // Phonetic letters the IPA variants would swap for look-alikes of
     // their own; these keep the letter the text means.
-    LookAlikeRow{{U'\u0259', "\u01DD", "Latin small letter turned e"}, kIpa},
-    LookAlikeRow{{U'\u0254', "\u2184", "Latin small letter reversed c"}, kIpa},
-    LookAlikeRow{{U'\u0283', "\u222B", "integral"}, kIpa},
-    LookAlikeRow{{U'\u0273', "n\u0322", "n with combining retroflex hook below"}, kIpa},
-    LookAlikeRow{{U'\u0251', "\u03B1", "Greek small letter alpha"}, kIpa},
-    LookAlikeRow{{U'\u028C', "\u1D27", "Greek letter small capital lambda"}, kIpa},
-    LookAlikeRow{{U'\u02A4', "d\u0292", "d and ezh"}, kIpa},
+    LookAlikeRow{{U'\u0259', "\u01DD", "Latin small letter turned e"}, kIpa, true},
+    LookAlikeRow{{U'\u0254', "\u2184", "Latin small letter reversed c"}, kIpa, true},
+    LookAlikeRow{{U'\u0283', "\u222B", "integral"}, kIpa, true},
+    LookAlikeRow{{U'\u0273', "n\u0322", "n with combining retroflex hook below"}, kIpa, true},
+    LookAlikeRow{{U'\u0251', "\u03B1", "Greek small letter alpha"}, kIpa, true},
+    LookAlikeRow{{U'\u028C', "\u1D27", "Greek letter small capital lambda"}, kIpa, true},
+    LookAlikeRow{{U'\u02A4', "d\u0292", "d and ezh"}, kIpa, true},
 };
 
 constexpr std::array kLookAlikes = [] {
@@ -79,6 +80,9 @@ constexpr VariantCodes kVariantCodes[] = {
 };
 constexpr std::string_view kLineMarkCodes[] = {"@", "*", "-", "=", "+"};
 
+constexpr PaneMarkup::CodePair kIpaFullSpans[] = {{U'{', U'}'}, {U'[', U']'}, {U'\u2020', U'\u2021'}};
+constexpr PaneMarkup::CodePair kBracketSpans[] = {{U'{', U'}'}, {U'[', U']'}};
+
 // The length of the UTF-8 sequence at `at` and its value; 0 when it is
 // malformed.
 size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
@@ -105,6 +109,17 @@ std::span<const LookAlike> LookAlikes() { return kLookAlikes; }
 PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {}
 
 bool PaneMarkup::IsSpecial(char32_t c) const { return RowOf(c, variant_) != nullptr; }
+
+bool PaneMarkup::IsCode(char32_t c) const {
+  const LookAlikeRow* row = RowOf(c, variant_);
+  return row != nullptr && !row->phonetic;
+}
+
+std::span<const PaneMarkup::CodePair> PaneMarkup::SpanCodes() const {
+  if (variant_ == MarkupVariant::IpaFull) return kIpaFullSpans;
+  if (variant_ == MarkupVariant::BracketOnly) return kBracketSpans;
+  return {};
+}
 
 std::string PaneMarkup::Plain(std::string_view utf8) const {
   std::string out;

@@ -44,8 +44,17 @@ class PaneMarkup {
   // become their look-alikes; everything else is copied. Malformed UTF-8 is
   // copied byte for byte (no code is a byte of a longer sequence).
   std::string Plain(std::string_view utf8) const;
-  // Whether `c` would not be shown as itself by the variant.
+  // Whether `c` would not be shown as itself by the variant: a code or a
+  // phonetic character it swaps for a look-alike.
   bool IsSpecial(char32_t c) const;
+  // Whether `c` is a code of the variant.
+  bool IsCode(char32_t c) const;
+  // The codes that colour the text between them (an opening code, then its
+  // closing one), such as { and }. The variant's other codes are line marks.
+  struct CodePair {
+    char32_t open, close;
+  };
+  std::span<const CodePair> SpanCodes() const;
 
   // `text` (plain, escaped here) as a coloured span; just the plain text
   // when the variant has no codes for that span.

@@ -73,7 +73,9 @@ TEST(HeadwordLimits, OverlongEmptyAndBlankHeadwordsAreRefusedWhereTheyStand) {
     try {
       ImportDictionary(*ImportFormatByName(test.format), source, dir / "out", ArticleStyle::AsIs);
       EXPECT_EQ(test.error, "") << "imported";
-      if (test.error.empty()) EXPECT_EQ(test::ReadBack(dir / "out").back().first, test.headword);
+      if (test.error.empty()) {
+        EXPECT_EQ(test::ReadBack(dir / "out").back().first, test.headword);
+      }
     } catch (const ImportError& error) {
       EXPECT_EQ(error.what(), (dir / test.error).string());
       EXPECT_FALSE(test::AnyDictionaryFile(dir / "out"));
