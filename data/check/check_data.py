@@ -65,6 +65,7 @@ REVERSE_PAIRS = [("anhviet", "vietanh"), ("ngaviet", "vietnga"), ("phapviet", "v
 WORD = re.compile(r"(?:[^\W\d_][\u0300-\u036f]*)+(?:['’](?:[^\W\d_][\u0300-\u036f]*)+)*")
 # Pronunciations: /.../ and [...] on the headword line.
 PRONUNCIATION = re.compile(r"/[^/]*/|\[[^\]]*\]")
+SLASHED = re.compile(r"/[^/\s][^/]*/")
 STRESS = re.compile("[\u0300\u0301]")
 
 
@@ -129,6 +130,7 @@ def words_of(base, number, text):
         text = text[1:]
     else:
         return []
+    text = SLASHED.sub(" ", text)
     if mark == "@" or ALL in table:
         text = PRONUNCIATION.sub(" ", text)
     other = other_language(table, language)
@@ -142,17 +144,13 @@ def words_of(base, number, text):
                           number))
         elif script != "latin" or language not in LATIN_LANGUAGES:
             continue
-        elif language == "vi" and not vietnamese_syllable.is_syllable(word) and not looks_vietnamese(word):
-            if other in HUNSPELL and other in LATIN_LANGUAGES:
-                found.append(("vi", other, word, number))
-            elif other not in HUNSPELL and other in LATIN_LANGUAGES:
-                continue  # quoted from a language without a checker (German)
-            else:
-                found.append(("vi", None, word, number))
-        elif language != "vi" and word != word.encode("ascii", "ignore").decode():
-            found.append((language, "vi", word, number))
+        elif language == "vi":
+            syllable = vietnamese_syllable.is_syllable(word)
+            if not syllable and not looks_vietnamese(word) and other not in HUNSPELL:
+                continue  # quoted from a language without a checker (German, Japanese, Korean)
+            found.append(("vi", other if other in HUNSPELL and other in LATIN_LANGUAGES else None, word, number))
         else:
-            found.append((language, None, word, number))
+            found.append((language, "vi" if vietnamese_syllable.is_syllable(word) else None, word, number))
     return found
 
 
