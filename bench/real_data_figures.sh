@@ -1,0 +1,73 @@
+#!/bin/sh
+# The window on real data, with dictionaries imported by two lexorin
+# programs (before and after a change of the importers): start-up to first
+# paint and a keystroke with WordNet as the English-English dictionary, and
+# with GCIDE and a generated 1,000,000-headword dictionary as the selectable
+# one. Prints both sets of figures and the ratio after ÷ before.
+#   bench/real_data_figures.sh BEFORE_LEXORIN AFTER_LEXORIN
+# Needs dict-wn and dict-gcide (apt-get install dict-gcide), and the build's
+# lexorin_bench_real_data_window (LEXORIN_BUILD_DIR, default build/).
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${LEXORIN_BUILD_DIR:-$root/build}
+bench=$build/bin/lexorin_bench_real_data_window
+before=$1
+after=$2
+dictd=/usr/share/dictd
+work=$(mktemp -d /tmp/lexorin-real-data.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# The generated dictionary: 1,000,000 distinct made-up words in our source
+# format, each with a short entry in the selectable pane's mark-up.
+python3 - "$work/million.txt" <<'PY'
+import random, sys
+random.seed(7)
+onsets = ["b", "c", "d", "f", "g", "h", "l", "m", "n", "p", "r", "s", "t", "v", "br", "cl", "co", "st", "tr"]
+vowels = ["a", "e", "i", "o", "u", "ou", "ea", "io"]
+codas = ["", "n", "m", "r", "s", "t", "ck", "ng", "st"]
+words = set()
+while len(words) < 1_000_000:
+    words.add("".join(random.choice(onsets) + random.choice(vowels) + random.choice(codas)
+                      for _ in range(random.randint(1, 3))))
+with open(sys.argv[1], "w", encoding="utf-8") as out:
+    for i, word in enumerate(sorted(words)):
+        out.write(f"{word}\n@{word} /ˈwɜːd/\n*danh từ\n-nghĩa thứ {i}\n=a {word} here\n+một {word} ở đây\n\n")
+PY
+
+# Imports the three dictionaries with one lexorin into a folder. A lexorin
+# that knows --pane is told the pane each is shown in.
+import_set() {
+  lexorin=$1 out=$2
+  mkdir -p "$out"
+  if "$lexorin" 2>&1 | grep -q -- "import \[--pane"; then
+    english="--pane EngEng" selectable="--pane Selectable1"
+  else
+    english="" selectable=""
+  fi
+  # shellcheck disable=SC2086
+  "$lexorin" import $english --style wordnet dictd "$dictd/wn.index" "$out/wn" >/dev/null
+  # shellcheck disable=SC2086
+  "$lexorin" import $selectable dictd "$dictd/gcide.index" "$out/gcide" >/dev/null
+  "$lexorin" import text "$work/million.txt" "$out/million" >/dev/null
+}
+import_set "$before" "$work/before"
+import_set "$after" "$work/after"
+
+run() {
+  XDG_CACHE_HOME=$work/cache-$1 "$bench" "wordnet=english:$work/$1/wn" "gcide=selectable:$work/$1/gcide" \
+    "million=selectable:$work/$1/million" --benchmark_out="$work/$1.json" --benchmark_out_format=json \
+    --benchmark_min_time=1s
+}
+echo "== dictionaries imported by $before"
+run before
+echo "== dictionaries imported by $after"
+run after
+python3 - "$work/before.json" "$work/after.json" <<'PY'
+import json, sys
+def times(path):
+    return {b["name"]: (b["real_time"], b["time_unit"]) for b in json.load(open(path))["benchmarks"]}
+before, after = times(sys.argv[1]), times(sys.argv[2])
+print(f"{'':40} {'before':>12} {'after':>12} {'after/before':>13}")
+for name, (time, unit) in before.items():
+    print(f"{name:40} {time:10.1f}{unit:>2} {after[name][0]:10.1f}{unit:>2} {after[name][0] / time:13.2f}")
+PY
