@@ -15,6 +15,15 @@ enum : unsigned {
   kLineMarks = kIpaFull | kIpaCore | kCore | kCoreHash,
 };
 
+// One character of plain text that the mark-up of some variant would read
+// as a code (or swap for a phonetic look-alike), and what an importer writes
+// in its place so the text is shown as written.
+struct LookAlike {
+  char32_t character;
+  std::string_view replacement;  // UTF-8
+  std::string_view name;
+};
+
 struct LookAlikeRow {
   LookAlike lookAlike;
   unsigned variants;  // the variants that would not show the character as itself
@@ -47,12 +56,6 @@ constexpr std::array kRows{
     LookAlikeRow{{U'\u028C', "\u1D27", "Greek letter small capital lambda"}, kIpa, true},
     LookAlikeRow{{U'\u02A4', "d\u0292", "d and ezh"}, kIpa, true},
 };
-
-constexpr std::array kLookAlikes = [] {
-  std::array<LookAlike, kRows.size()> table{};
-  for (size_t i = 0; i < kRows.size(); ++i) table[i] = kRows[i].lookAlike;
-  return table;
-}();
 
 unsigned BitOf(MarkupVariant variant) { return 1u << static_cast<int>(variant); }
 
@@ -103,8 +106,6 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
 }
 
 }  // namespace
-
-std::span<const LookAlike> LookAlikes() { return kLookAlikes; }
 
 PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {}
 

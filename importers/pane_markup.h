@@ -8,19 +8,6 @@
 
 namespace lexorin {
 
-// One character of plain text that the mark-up of some variant would read
-// as a code (or swap for a phonetic look-alike), and what an importer writes
-// in its place so the text is shown as written.
-struct LookAlike {
-  char32_t character;
-  std::string_view replacement;  // UTF-8
-  std::string_view name;         // for the README and messages
-};
-
-// The whole table, once: every code of any variant and every phonetic
-// character the IPA variants substitute.
-std::span<const LookAlike> LookAlikes();
-
 // A coloured stretch of an entry an importer may mean.
 enum class Span {
   Label,      // a subject, a kind of word, a transcription

@@ -17,7 +17,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 // file in the reverse order of the index, as nothing requires them in order.
 struct StarDictFixture {
   Entries articles;  // word, article bytes
-  std::vector<std::pair<std::string, uint32_t>> synonyms;
+  std::vector<std::pair<std::string, uint32_t>> synonyms = {};
   int offsetBits = 32;
   bool compressed = false;
   std::string sameTypeSequence = "m";
