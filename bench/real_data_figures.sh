@@ -53,21 +53,24 @@ import_set() {
 import_set "$before" "$work/before"
 import_set "$after" "$work/after"
 
-run() {
-  XDG_CACHE_HOME=$work/cache-$1 "$bench" "wordnet=english:$work/$1/wn" "gcide=selectable:$work/$1/gcide" \
-    "million=selectable:$work/$1/million" --benchmark_out="$work/$1.json" --benchmark_out_format=json \
-    --benchmark_min_time=1s
-}
-echo "== dictionaries imported by $before"
-run before
-echo "== dictionaries imported by $after"
-run after
-python3 - "$work/before.json" "$work/after.json" <<'PY'
+# One process runs both sets, each dictionary's before and after one after
+# the other, five times each, so a machine busy with other work weighs on
+# both alike; the medians are compared.
+XDG_CACHE_HOME=$work/cache "$bench" \
+  "wordnet-before=english:$work/before/wn" "wordnet-after=english:$work/after/wn" \
+  "gcide-before=selectable:$work/before/gcide" "gcide-after=selectable:$work/after/gcide" \
+  "million-before=selectable:$work/before/million" "million-after=selectable:$work/after/million" \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/figures.json" --benchmark_out_format=json
+echo "== medians: dictionaries imported by $before, then by $after"
+python3 - "$work/figures.json" <<'PY'
 import json, sys
-def times(path):
-    return {b["name"]: (b["real_time"], b["time_unit"]) for b in json.load(open(path))["benchmarks"]}
-before, after = times(sys.argv[1]), times(sys.argv[2])
-print(f"{'':40} {'before':>12} {'after':>12} {'after/before':>13}")
-for name, (time, unit) in before.items():
-    print(f"{name:40} {time:10.1f}{unit:>2} {after[name][0]:10.1f}{unit:>2} {after[name][0] / time:13.2f}")
+medians = {b["run_name"]: (b["real_time"], b["time_unit"]) for b in json.load(open(sys.argv[1]))["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+print(f"{'':34} {'before':>12} {'after':>12} {'after/before':>13}")
+for name, (time, unit) in medians.items():
+    if "-before" not in name:
+        continue
+    later = medians[name.replace("-before", "-after")][0]
+    print(f"{name.replace('-before', ''):34} {time:10.1f}{unit:>2} {later:10.1f}{unit:>2} {later / time:13.2f}")
 PY

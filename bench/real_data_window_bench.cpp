@@ -80,12 +80,25 @@ bool WaitUntilShown(const EntryView* view) {
   return true;
 }
 
+// Creates the window, shows the case's dictionary and types its first
+// word; the window has painted an entry when the view shows it.
+std::unique_ptr<DictionaryWindow> OpenAndType(const Case* c, const QString& word, bool& shown) {
+  auto window = std::make_unique<DictionaryWindow>(WindowServices{c->folder->path(), &messages});
+  window->form().show();
+  window->form().MenuItem(c->placement->menuItem)->trigger();
+  window->form().InputBox(c->placement->inputBox)->setEditText(word);
+  shown = WaitUntilShown(window->form().Controls(c->placement->pane).view);
+  return window;
+}
+
 void StartUpToFirstPaint(benchmark::State& state, const Case* c) {
   for (auto _ : state) {
-    auto window = std::make_unique<DictionaryWindow>(WindowServices{c->folder->path(), &messages});
-    window->form().show();
-    window->form().MenuItem(c->placement->menuItem)->trigger();
-    if (!WaitUntilShown(window->form().Controls(c->placement->pane).view)) state.SkipWithError("no entry shown");
+    bool shown = false;
+    auto window = OpenAndType(c, "co", shown);
+    if (!shown) {
+      state.SkipWithError("no entry shown");
+      break;
+    }
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();
@@ -94,13 +107,10 @@ void StartUpToFirstPaint(benchmark::State& state, const Case* c) {
 
 // Types a letter and takes it back, alternately, after a two-letter start.
 void KeystrokeUntilShown(benchmark::State& state, const Case* c) {
-  auto window = std::make_unique<DictionaryWindow>(WindowServices{c->folder->path(), &messages});
-  window->form().show();
-  window->form().MenuItem(c->placement->menuItem)->trigger();
+  bool shown = false;
+  auto window = OpenAndType(c, "co", shown);
   QComboBox* input = window->form().InputBox(c->placement->inputBox);
   const EntryView* view = window->form().Controls(c->placement->pane).view;
-  input->setEditText("co");
-  WaitUntilShown(view);
   bool typed = false;
   for (auto _ : state) {
     if (typed) {
@@ -109,7 +119,10 @@ void KeystrokeUntilShown(benchmark::State& state, const Case* c) {
       bench::SendKey(input, Qt::Key_unknown, QString("m"));
     }
     typed = !typed;
-    if (!WaitUntilShown(view)) state.SkipWithError("no entry shown");
+    if (!WaitUntilShown(view)) {
+      state.SkipWithError("no entry shown");
+      break;
+    }
   }
 }
 
