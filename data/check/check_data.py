@@ -16,7 +16,9 @@ It ends with the share of accepted words per language, and exits 1 when
 there were problems.
 
   check_data.py [--lexorin PATH] [--exceptions FILE] SOURCE...
-  check_data.py --reverse DIR     the share of reverse-dictionary pairs that point back
+  check_data.py --reverse DIR [--min-share PERCENT]
+      the share of an X-Vietnamese dictionary's headwords, given as translations
+      in the Vietnamese-X dictionary, whose own meanings point back
 """
 import argparse
 import os
@@ -246,10 +248,11 @@ def check_source(path, lexorin, exceptions, totals):
     return problems
 
 
-def reverse_shares(folder):
+def reverse_shares(folder, min_share):
     """For each X-Viet dictionary: of its headwords that the Viet-X dictionary
     gives as a translation of some Vietnamese word V, the share whose own
-    meanings name V."""
+    meanings name V. Returns how many pairs fall below `min_share` percent."""
+    below = 0
     def meanings(lines, marks):
         return [text[1:] for _, text in lines if text[:1] in marks]
 
@@ -282,8 +285,12 @@ def reverse_shares(folder):
         share = 100.0 * back / pairs if pairs else 0.0
         print(f"{x_viet} <- {viet_x}: {back} of {pairs} translations that are {x_viet} headwords point back "
               f"({share:.1f}%)")
+        if share < min_share:
+            print(f"{reverse_path}: only {share:.1f}% point back, below {min_share}%")
+            below += 1
         for gap in gaps[:10]:
             print(f"   gap: {x_viet} '{gap.split(' -> ')[0]}' does not give '{gap.split(' -> ')[1]}'")
+    return below
 
 
 def main():
@@ -292,10 +299,11 @@ def main():
     parser.add_argument("--lexorin", help="the lexorin program, for the mark-up check")
     parser.add_argument("--exceptions", default=os.path.join(HERE, "exceptions.txt"))
     parser.add_argument("--reverse", metavar="DIR")
+    parser.add_argument("--min-share", type=float, default=0.0,
+                        help="with --reverse: fail when fewer translations than this percentage point back")
     args = parser.parse_args()
     if args.reverse:
-        reverse_shares(args.reverse)
-        return 0
+        return 1 if reverse_shares(args.reverse, args.min_share) else 0
     if not args.sources:
         parser.error("give one or more sources")
     exceptions = read_exceptions(args.exceptions)

@@ -89,6 +89,24 @@ class Sources(unittest.TestCase):
         self.assertEqual(run_check("anhanh", flight)[0], 1)
 
 
+class ReverseShare(unittest.TestCase):
+    def test_translations_that_do_not_point_back_are_counted(self):
+        # "sách" gives book, which gives sách back; "nhà" gives house, whose
+        # English-Vietnamese entry does not give nhà; "mèo" gives a word
+        # that is not an English-Vietnamese headword and is not counted.
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "anhviet.txt"), "w", encoding="utf-8") as out:
+                out.write("book\n@book\n-quyển sách, sách\n\nhouse\n@house\n-căn hộ\n")
+            with open(os.path.join(folder, "vietanh.txt"), "w", encoding="utf-8") as out:
+                out.write("sách\n@sách\n-book\n\nnhà\n@nhà\n-house, home\n\nmèo\n@mèo\n-cat\n")
+            arguments = [sys.executable, os.path.join(CHECK, "check_data.py"), "--reverse", folder]
+            result = subprocess.run(arguments + ["--min-share", "60"], capture_output=True, text=True)
+            self.assertIn("anhviet <- vietanh: 1 of 2 translations", result.stdout)
+            self.assertIn("'house' does not give 'nhà'", result.stdout)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(subprocess.run(arguments + ["--min-share", "50"], capture_output=True).returncode, 0)
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--lexorin")
