@@ -65,12 +65,16 @@ XDG_CACHE_HOME=$work/cache "$bench" \
 echo "== medians: dictionaries imported by $before, then by $after"
 python3 - "$work/figures.json" <<'PY'
 import json, sys
-medians = {b["run_name"]: (b["real_time"], b["time_unit"]) for b in json.load(open(sys.argv[1]))["benchmarks"]
-           if b.get("aggregate_name") == "median"}
-print(f"{'':34} {'before':>12} {'after':>12} {'after/before':>13}")
-for name, (time, unit) in medians.items():
+medians = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
+# Real time is what the user waits; the GUI thread's CPU time is less swayed
+# by other work on the machine.
+print(f"{'':34} {'real before':>12} {'after':>10} {'ratio':>6}   {'cpu before':>11} {'after':>10} {'ratio':>6}")
+for name, first in medians.items():
     if "-before" not in name:
         continue
-    later = medians[name.replace("-before", "-after")][0]
-    print(f"{name.replace('-before', ''):34} {time:10.1f}{unit:>2} {later:10.1f}{unit:>2} {later / time:13.2f}")
+    later = medians[name.replace("-before", "-after")]
+    unit = first["time_unit"]
+    print(f"{name.replace('-before', ''):34} {first['real_time']:10.1f}{unit:>2} {later['real_time']:8.1f}{unit:>2} "
+          f"{later['real_time'] / first['real_time']:6.2f}   {first['cpu_time']:9.1f}{unit:>2} "
+          f"{later['cpu_time']:8.1f}{unit:>2} {later['cpu_time'] / first['cpu_time']:6.2f}")
 PY
