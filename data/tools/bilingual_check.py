@@ -128,7 +128,10 @@ def check(path, pane):
         previous_key = key(headword)
         if headword != headword.strip() or headword[0] in codes or unicodedata.normalize("NFC", headword) != headword:
             errors.append(f"{where}: headword not in NFC, with spaces around it or starting with a code")
-        if not body or not (body[0] == "@" + headword or body[0].startswith("@" + headword + " /")):
+        # The headword keeps a plain hyphen, the way a reader types it; the
+        # body line shows it as U+2010.
+        shown = "@" + headword.replace("-", HYPHEN)
+        if not body or not (body[0] == shown or body[0].startswith(shown + " /")):
             errors.append(f"{where}: the body must start with @{headword}")
         if len(body) < 3 or body[1][:1] != "*":
             errors.append(f"{where}: a kind of word and a meaning must follow the headword")
@@ -186,6 +189,10 @@ def check(path, pane):
 # ------------------------------------------------------------------ tidy
 
 
+def tidy_headword(headword):
+    return tone_on_last_vowel(unicodedata.normalize("NFC", headword.strip())).replace(HYPHEN, "-")
+
+
 def tidy_line(line):
     line = unicodedata.normalize("NFC", line.rstrip())
     line = tone_on_last_vowel(line)
@@ -203,7 +210,7 @@ def tidy(path, pane):
     entries, errors = read_entries(path)
     if errors:
         sys.exit("\n".join(errors))
-    write_entries(path, [(tidy_line(h), [tidy_line(line) for line in b]) for _, h, b in entries])
+    write_entries(path, [(tidy_headword(h), [tidy_line(line) for line in b]) for _, h, b in entries])
 
 
 def insert(batch, path, pane):
@@ -216,7 +223,7 @@ def insert(batch, path, pane):
     known = {h.casefold() for h, _ in merged}
     refused = []
     for _, headword, body in new:
-        headword, body = tidy_line(headword), [tidy_line(line) for line in body]
+        headword, body = tidy_headword(headword), [tidy_line(line) for line in body]
         if headword.casefold() in known:
             refused.append(headword)
             continue
