@@ -175,7 +175,9 @@ def check(path, pane):
         first = rejected[language] | bad_syllables
         other_rejects = hunspell_rejects(HUNSPELL[other], first) or set()
         as_other = {w for w in first - other_rejects if other == "fr" or not syllable_problem(w)}
-        by_hand = (first - as_other) & accepted[language]
+        # A reviewed word is taken on either language's lines (Huế in a
+        # French sentence).
+        by_hand = (first - as_other) & (accepted[language] | accepted[other])
         still = sorted(first - as_other - by_hand)
         report.append(f"{HUNSPELL[language]} accepts {100 * (1 - len(first) / max(1, len(own))):.1f}% of "
                       f"{len(own)} words on {language} lines ({len(first)} not accepted: {len(as_other)} are "
