@@ -11,6 +11,10 @@ merges new batches into it in the source's order.
   bilingual_check.py render LEXORIN SOURCE PANE  imports SOURCE with the program at
                                                  LEXORIN, looks every headword up in
                                                  PANE and compares what is shown
+  bilingual_check.py agree SOURCE PANE REVERSE REVERSE_PANE [--gaps]
+                                                 how often a word given as a meaning
+                                                 in one source is a headword of the
+                                                 other that gives the first back
 
 PANE names one of the panes below; its row says which mark-up the pane reads
 (so which characters are codes), the language of the headwords (and so the
@@ -270,9 +274,55 @@ def render(program, path, pane):
     return errors, [f"{len(answers)} entries rendered in {pane}"]
 
 
+# ------------------------------------------------------------------ agree
+
+NOTE = re.compile(r"\([^()]*\)")
+
+
+def meanings(body):
+    """The words and phrases a body gives as meanings: each meaning line cut
+    at commas and semicolons, without notes in parentheses (gender marks,
+    usage) and without a leading "phrase:" part."""
+    found = []
+    for line in body:
+        if not line.startswith("-"):
+            continue
+        text = NOTE.sub(" ", line[1:])
+        if ":" in text:
+            continue  # a set phrase with its meaning, not a plain meaning
+        for part in re.split(r"[,;]", text):
+            part = " ".join(part.split()).strip(" .!?")
+            if part:
+                found.append(part.casefold())
+    return found
+
+
+def agree(path, pane, reverse_path, reverse_pane, show_gaps=False):
+    """For each headword H of SOURCE and each meaning M it gives that is a
+    headword of REVERSE: does M's entry give H back, alone or inside one
+    of its meanings?"""
+    entries, errors = read_entries(path)
+    reverse, reverse_errors = read_entries(reverse_path)
+    back = {h.casefold(): " | ".join(meanings(b)) for _, h, b in reverse}
+    pairs, gaps = 0, []
+    for _, headword, body in entries:
+        # The headword counts as given back inside a longer meaning too:
+        # "bàn" in "cái bàn", "table" in "table à manger".
+        word = re.compile(r"(?<!\w)" + re.escape(headword.casefold()) + r"(?!\w)")
+        for meaning in dict.fromkeys(meanings(body)):
+            if meaning in back:
+                pairs += 1
+                if not word.search(back[meaning]):
+                    gaps.append(f"{headword} → {meaning}")
+    share = 100 * (1 - len(gaps) / max(1, pairs))
+    report = [f"{pane} → {reverse_pane}: {pairs} meanings are headwords of the reverse source; "
+              f"{share:.1f}% of them give the headword back ({len(gaps)} do not)"]
+    return (errors + reverse_errors + (gaps if show_gaps else [])), report
+
+
 def main(argv):
     command, args = (argv[1], argv[2:]) if len(argv) > 1 else ("", [])
-    if not args or args[-1] not in PANES:
+    if not args or (args[-1] not in PANES and command != "agree"):
         print(__doc__)
         return 2
     if command == "check" and len(args) == 2:
@@ -281,6 +331,10 @@ def main(argv):
         errors, report = render(*args)
     elif command == "insert" and len(args) == 3:
         insert(*args)
+        return 0
+    elif command == "agree" and len(argv) >= 6 and argv[3] in PANES and argv[5] in PANES:
+        errors, report = agree(argv[2], argv[3], argv[4], argv[5], "--gaps" in argv[6:])
+        print("\n".join(errors + report))
         return 0
     elif command == "tidy" and len(args) == 2:
         tidy(*args)
