@@ -287,7 +287,7 @@ def meanings(body):
     for line in body:
         if not line.startswith("-"):
             continue
-        text = NOTE.sub(" ", line[1:])
+        text = NOTE.sub(" ", line[1:]).replace(HYPHEN, "-")
         if ":" in text:
             continue  # a set phrase with its meaning, not a plain meaning
         for part in re.split(r"[,;]", text):
