@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "capture/x11/pointer/text_band.h"
 #include "capture/x11/pointer/word_bounds.h"
 
 namespace lexorin::capture::pointer {
@@ -44,6 +45,18 @@ GreyImage Prepared(const GreyImage& image, int scale) {
       if (darkGround) value = 255.0 - value;
       out.pixels[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(value + 0.5);
     }
+  }
+  return out;
+}
+
+GreyImage Cropped(const GreyImage& image, const ScreenRect& rect) {
+  GreyImage out;
+  out.width = rect.width;
+  out.height = rect.height;
+  out.pixels.reserve(static_cast<std::size_t>(rect.width) * rect.height);
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const auto row = image.pixels.begin() + static_cast<long>(y) * image.width + rect.x;
+    out.pixels.insert(out.pixels.end(), row, row + rect.width);
   }
   return out;
 }
@@ -133,6 +146,9 @@ tesseract::TessBaseAPI* OcrReader::RecogniserFor(const std::string& languages) {
   recogniser->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
   // Screen text comes at 96 dpi; enlarged, it is like a 288 dpi scan.
   recogniser->SetVariable("user_defined_dpi", std::to_string(96 * strip_.scale).c_str());
+  // Light text on dark ground is turned round before; a second reading of
+  // each line upside down in colour would only double the time.
+  recogniser->SetVariable("tessedit_do_invert", "0");
   return recognisers_.emplace(languages, std::move(recogniser)).first->second.get();
 }
 
@@ -142,22 +158,18 @@ std::optional<std::u16string> OcrReader::WordAt(const GreyImage& image, int x, i
   if (image.width == 0 || image.height == 0 || budget.Over()) return std::nullopt;
   tesseract::TessBaseAPI* recogniser = RecogniserFor(InstalledLanguageSet(languages));
   if (recogniser == nullptr || budget.Over()) return std::nullopt;
-  const GreyImage large = Prepared(image, strip_.scale);
+  // Only the line under the point is read.
+  const auto band = TextBandAt(image, x, y);
+  if (!band) return std::nullopt;
+  const GreyImage large = Prepared(Cropped(image, *band), strip_.scale);
+  x -= band->x;
+  y -= band->y;
   recogniser->SetImage(large.pixels.data(), large.width, large.height, 1, large.width);
   tesseract::ETEXT_DESC monitor;
   monitor.cancel = &CancelWhenOver;
   monitor.cancel_this = const_cast<RequestBudget*>(&budget);
   monitor.set_deadline_msecs(budget.RemainingMs());
   const int failed = recogniser->Recognize(&monitor);
-  if (std::getenv("PW_DEBUG")) {
-    FILE* f = fopen("/tmp/pwproto/strip.pgm", "wb");
-    fprintf(f, "P5 %d %d 255\n", large.width, large.height);
-    fwrite(large.pixels.data(), 1, large.pixels.size(), f);
-    fclose(f);
-    char* t = recogniser->GetUTF8Text();
-    fprintf(stderr, "failed=%d over=%d point=%d,%d text=[%s]\n", failed, budget.Over(), x * strip_.scale, y * strip_.scale, t ? t : "");
-    delete[] t;
-  }
   std::optional<std::u16string> word;
   if (failed == 0 && !budget.Over()) {
     std::unique_ptr<tesseract::ResultIterator> words(recogniser->GetIterator());
