@@ -4,6 +4,10 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#ifdef _OPENMP
+#include <omp.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -116,7 +120,7 @@ bool CancelWhenOver(void* budget, int) { return static_cast<const RequestBudget*
 
 }  // namespace
 
-OcrReader::OcrReader(OcrStrip strip) : strip_(strip) {}
+OcrReader::OcrReader(OcrOptions strip) : options_(strip) {}
 OcrReader::~OcrReader() {
   for (auto& [languages, recogniser] : recognisers_) recogniser->End();
 }
@@ -145,7 +149,7 @@ tesseract::TessBaseAPI* OcrReader::RecogniserFor(const std::string& languages) {
   if (recogniser->Init(folder.c_str(), languages.c_str(), tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
   recogniser->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
   // Screen text comes at 96 dpi; enlarged, it is like a 288 dpi scan.
-  recogniser->SetVariable("user_defined_dpi", std::to_string(96 * strip_.scale).c_str());
+  recogniser->SetVariable("user_defined_dpi", std::to_string(96 * options_.scale).c_str());
   // Light text on dark ground is turned round before; a second reading of
   // each line upside down in colour would only double the time.
   recogniser->SetVariable("tessedit_do_invert", "0");
@@ -161,10 +165,16 @@ std::optional<std::u16string> OcrReader::WordAt(const GreyImage& image, int x, i
   // Only the line under the point is read.
   const auto band = TextBandAt(image, x, y);
   if (!band) return std::nullopt;
-  const GreyImage large = Prepared(Cropped(image, *band), strip_.scale);
+  const GreyImage large = Prepared(Cropped(image, *band), options_.scale);
   x -= band->x;
   y -= band->y;
   recogniser->SetImage(large.pixels.data(), large.width, large.height, 1, large.width);
+#ifdef _OPENMP
+  // No parallel region of the recogniser is active on this thread: each runs
+  // on it alone (the setting belongs to the calling thread only).
+  static const int defaultLevels = omp_get_max_active_levels();
+  omp_set_max_active_levels(options_.oneThread ? 0 : defaultLevels);
+#endif
   tesseract::ETEXT_DESC monitor;
   monitor.cancel = &CancelWhenOver;
   monitor.cancel_this = const_cast<RequestBudget*>(&budget);
@@ -174,18 +184,18 @@ std::optional<std::u16string> OcrReader::WordAt(const GreyImage& image, int x, i
   if (failed == 0 && !budget.Over()) {
     std::unique_ptr<tesseract::ResultIterator> words(recogniser->GetIterator());
     if (words && !words->Empty(tesseract::RIL_WORD)) {
-      word = PickWord(*words, x * strip_.scale + strip_.scale / 2, y * strip_.scale + strip_.scale / 2,
-                      kBoxSlack * strip_.scale / 3);
+      word = PickWord(*words, x * options_.scale + options_.scale / 2, y * options_.scale + options_.scale / 2,
+                      kBoxSlack * options_.scale / 3);
     }
   }
   recogniser->Clear();
   return word;
 }
 
-OcrWordAtPointer::OcrWordAtPointer(const XScreen& screen, OcrStrip strip) : screen_(screen), reader_(strip) {}
+OcrWordAtPointer::OcrWordAtPointer(const XScreen& screen, OcrOptions strip) : screen_(screen), reader_(strip) {}
 
 std::optional<std::u16string> OcrWordAtPointer::Look(const PointerWordRequest& request, const RequestBudget& budget) {
-  const OcrStrip& strip = reader_.Strip();
+  const OcrOptions& strip = reader_.Options();
   ScreenRect grabbed;
   const GreyImage image = screen_.Grab({request.at.x - strip.halfWidth, request.at.y - strip.halfHeight,
                                         2 * strip.halfWidth + 1, 2 * strip.halfHeight + 1},
