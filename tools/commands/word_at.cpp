@@ -15,11 +15,11 @@ namespace {
 
 namespace pointer = capture::pointer;
 
-int ParseCoordinate(const std::string& text) {
+int ParseNonNegative(const std::string& text, const char* what) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-    throw UsageError("not a screen coordinate: " + text);
+    throw UsageError(std::string("not ") + what + ": " + text);
   }
   return value;
 }
@@ -49,10 +49,11 @@ int RunWordAt(CommandContext& context) {
   if (args.Positional().size() != 2) throw UsageError("takes the two coordinates X Y");
   pointer::DesktopWordOptions options;
   options.method = ParseMethod(args.Value("--method").value_or("auto"));
-  const int timeoutMs = args.Value("--timeout") ? ParseCoordinate(*args.Value("--timeout")) : 2000;
+  // A one-off process loads the recognisers first: a second or two.
+  const int timeoutMs = args.Value("--timeout") ? ParseNonNegative(*args.Value("--timeout"), "a time in milliseconds") : 5000;
   const auto started = std::chrono::steady_clock::now();
   capture::PointerWordRequest request;
-  request.at = {ParseCoordinate(args.Positional()[0]), ParseCoordinate(args.Positional()[1])};
+  request.at = {ParseNonNegative(args.Positional()[0], "a screen coordinate"), ParseNonNegative(args.Positional()[1], "a screen coordinate")};
   request.languages = ParseLanguages(args.Value("--languages").value_or("eng,rus,fra,vie"));
   request.deadline = started + std::chrono::milliseconds(timeoutMs);
 

@@ -154,10 +154,10 @@ AtspiWordAtPointer::AtspiWordAtPointer(WindowProcessAt windowProcessAt)
 AccessibleLook AtspiWordAtPointer::Look(ScreenPoint at, const RequestBudget& budget) {
   if (budget.Over()) return {};
   if (!connected_) {
-    // Warnings about a missing bus go to the log of the program; they would
-    // only repeat what "no text" says.
-    atspi_set_main_context(AccessibilityContext());
-    if (atspi_init() > 1) return {};
+    atspi_init();
+    // Without an accessibility bus (no session bus, say) there is nothing to
+    // ask; the next look tries again.
+    if (atspi_get_a11y_bus() == nullptr) return {};
     atspi_set_main_context(AccessibilityContext());
     connected_ = true;
   }

@@ -122,22 +122,25 @@ bool CancelWhenOver(void* budget, int) { return static_cast<const RequestBudget*
 
 OcrReader::OcrReader(OcrOptions strip) : options_(strip) {}
 OcrReader::~OcrReader() {
-  for (auto& [languages, recogniser] : recognisers_) recogniser->End();
+  for (auto& [languages, recogniser] : recognisers_) {
+    if (recogniser) recogniser->End();
+  }
 }
 
 std::string OcrReader::InstalledLanguageSet(const std::vector<std::string>& wanted) {
   const std::filesystem::path folder = TrainedDataFolder();
-  std::string set;
+  std::vector<std::string> installed;
   for (const std::string& language : wanted) {
+    // A language name is a file name: nothing that could leave the folder.
     const bool plain = !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     });
     std::error_code error;
     if (!plain || !std::filesystem::is_regular_file(folder / (language + ".traineddata"), error)) continue;
-    if (set.find(language) != std::string::npos) continue;
-    if (!set.empty()) set += '+';
-    set += language;
+    if (std::find(installed.begin(), installed.end(), language) == installed.end()) installed.push_back(language);
   }
+  std::string set;
+  for (const std::string& language : installed) set += (set.empty() ? "" : "+") + language;
   return set.empty() ? "eng" : set;
 }
 
@@ -146,7 +149,10 @@ tesseract::TessBaseAPI* OcrReader::RecogniserFor(const std::string& languages) {
   if (found != recognisers_.end()) return found->second.get();
   auto recogniser = std::make_unique<tesseract::TessBaseAPI>();
   const std::string folder = TrainedDataFolder().string();
-  if (recogniser->Init(folder.c_str(), languages.c_str(), tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
+  if (recogniser->Init(folder.c_str(), languages.c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
+    // Kept as a failure: loading is slow, and would fail again.
+    return recognisers_.emplace(languages, nullptr).first->second.get();
+  }
   recogniser->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
   // Screen text comes at 96 dpi; enlarged, it is like a 288 dpi scan.
   recogniser->SetVariable("user_defined_dpi", std::to_string(96 * options_.scale).c_str());
