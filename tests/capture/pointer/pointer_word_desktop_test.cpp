@@ -191,7 +191,9 @@ TEST_F(DesktopTest, TheProviderTriesAccessibilityFirstThenThePixels) {
 }
 
 TEST_F(DesktopTest, TheProviderGivesUpAtTheDeadlineOrWhenStopped) {
-  const FixtureWindow plain(LEXORIN_X_FIXTURE, {"--size", "16", "slow pixels"});
+  // A long line: recognising it takes far longer than the stop below waits.
+  const FixtureWindow plain(LEXORIN_X_FIXTURE,
+                            {"--size", "16", "slow pixels of a long line with many words to read one after another"});
   ASSERT_TRUE(plain.Ready()) << plain.Output();
   const ScreenPoint at = plain.Words().front().at;
   const auto provider = MakeDesktopWordAtPointer({PointerWordMethod::kRecognition});
@@ -209,7 +211,7 @@ TEST_F(DesktopTest, TheProviderGivesUpAtTheDeadlineOrWhenStopped) {
   std::stop_source superseded;
   const auto started = std::chrono::steady_clock::now();
   std::jthread trigger([&] {
-    std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(2ms);
     superseded.request_stop();
   });
   EXPECT_FALSE(provider->Find({at, {"eng"}, started + 60s}, superseded.get_token()));
