@@ -120,7 +120,7 @@ bool CancelWhenOver(void* budget, int) { return static_cast<const RequestBudget*
 
 }  // namespace
 
-OcrReader::OcrReader(OcrOptions strip) : options_(strip) {}
+OcrReader::OcrReader(OcrOptions options) : options_(options) {}
 OcrReader::~OcrReader() {
   for (auto& [languages, recogniser] : recognisers_) {
     if (recogniser) recogniser->End();
@@ -156,8 +156,9 @@ tesseract::TessBaseAPI* OcrReader::RecogniserFor(const std::string& languages) {
   recogniser->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
   // Screen text comes at 96 dpi; enlarged, it is like a 288 dpi scan.
   recogniser->SetVariable("user_defined_dpi", std::to_string(96 * options_.scale).c_str());
-  // Light text on dark ground is turned round before; a second reading of
-  // each line upside down in colour would only double the time.
+  // Light text on a dark ground is inverted before recognition; reading
+  // each doubtful line a second time with its colours inverted would only
+  // double the time.
   recogniser->SetVariable("tessedit_do_invert", "0");
   return recognisers_.emplace(languages, std::move(recogniser)).first->second.get();
 }
@@ -198,13 +199,13 @@ std::optional<std::u16string> OcrReader::WordAt(const GreyImage& image, int x, i
   return word;
 }
 
-OcrWordAtPointer::OcrWordAtPointer(const XScreen& screen, OcrOptions strip) : screen_(screen), reader_(strip) {}
+OcrWordAtPointer::OcrWordAtPointer(const XScreen& screen, OcrOptions options) : screen_(screen), reader_(options) {}
 
 std::optional<std::u16string> OcrWordAtPointer::Look(const PointerWordRequest& request, const RequestBudget& budget) {
-  const OcrOptions& strip = reader_.Options();
+  const OcrOptions& options = reader_.Options();
   ScreenRect grabbed;
-  const GreyImage image = screen_.Grab({request.at.x - strip.halfWidth, request.at.y - strip.halfHeight,
-                                        2 * strip.halfWidth + 1, 2 * strip.halfHeight + 1},
+  const GreyImage image = screen_.Grab({request.at.x - options.halfWidth, request.at.y - options.halfHeight,
+                                        2 * options.halfWidth + 1, 2 * options.halfHeight + 1},
                                        &grabbed);
   return reader_.WordAt(image, request.at.x - grabbed.x, request.at.y - grabbed.y, request.languages, budget);
 }

@@ -36,7 +36,7 @@ struct OcrOptions {
 // Keeps one recogniser per language set, made on first use.
 class OcrReader {
  public:
-  explicit OcrReader(OcrOptions strip = {});
+  explicit OcrReader(OcrOptions options = {});
   ~OcrReader();
   OcrReader(const OcrReader&) = delete;
   OcrReader& operator=(const OcrReader&) = delete;
@@ -58,7 +58,7 @@ class OcrReader {
 class OcrWordAtPointer : public WordAtPointer {
  public:
   // `screen` is read on the calling thread; it must outlive this object.
-  explicit OcrWordAtPointer(const XScreen& screen, OcrOptions strip = {});
+  explicit OcrWordAtPointer(const XScreen& screen, OcrOptions options = {});
   std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) override;
   std::optional<std::u16string> Look(const PointerWordRequest& request, const RequestBudget& budget);
 
