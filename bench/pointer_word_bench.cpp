@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   EnsureAccessibilityOn();
-  AtspiWordAtPointer accessibility([&](ScreenPoint at) { return screen->WindowProcessAt(at); });
+  AtspiWordAtPointer accessibility([&](ScreenPoint at) { return screen->TopWindowAt(at); });
   // "ocr" as the provider recognises, on one thread; "ocr-omp" with
   // Tesseract's own OpenMP threads (as many as OMP_THREAD_LIMIT allows).
   OcrWordAtPointer recognition(*screen);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "capture/x11/pointer/word_bounds.h"
@@ -77,10 +78,30 @@ bool HoldsPoint(AtspiAccessible* object, ScreenPoint at) {
   return inside && !error.Failed();
 }
 
-// The top-level window at the point: among the windows of the program that
-// owns the topmost X window there (when known), the active one, else the
-// first showing one that holds the point.
-Accessible WindowAt(ScreenPoint at, std::optional<int> process, const RequestBudget& budget) {
+// Which top-level windows may be read: those of one program, or those
+// within a frame, or any.
+struct ByProcess {
+  int process;
+};
+using WindowFilter = std::variant<ByProcess, std::optional<ScreenRect>>;
+
+bool Within(AtspiAccessible* window, const ScreenRect& frame) {
+  Ref<AtspiComponent> component(atspi_accessible_get_component_iface(window));
+  if (!component) return false;
+  ErrorSlot error;
+  std::unique_ptr<AtspiRect, decltype(&g_free)> extents(
+      atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error), &g_free);
+  constexpr int kSlack = 2;
+  return extents && !error.Failed() && extents->x >= frame.x - kSlack && extents->y >= frame.y - kSlack &&
+         extents->x + extents->width <= frame.x + frame.width + kSlack &&
+         extents->y + extents->height <= frame.y + frame.height + kSlack;
+}
+
+// The top-level window at the point that the filter lets through: the
+// active one, else the first showing one that holds the point.
+Accessible WindowAt(ScreenPoint at, const RequestBudget& budget, const WindowFilter& filter) {
+  const auto* byProcess = std::get_if<ByProcess>(&filter);
+  const auto* frame = std::get_if<std::optional<ScreenRect>>(&filter);
   Accessible desktop(atspi_get_desktop(0));
   if (!desktop) return nullptr;
   ErrorSlot error;
@@ -90,11 +111,14 @@ Accessible WindowAt(ScreenPoint at, std::optional<int> process, const RequestBud
     ArmTimeout(budget);
     Accessible program(atspi_accessible_get_child_at_index(desktop.get(), i, &error));
     if (!program) continue;
-    if (process && static_cast<int>(atspi_accessible_get_process_id(program.get(), &error)) != *process) continue;
+    if (byProcess && static_cast<int>(atspi_accessible_get_process_id(program.get(), &error)) != byProcess->process) {
+      continue;
+    }
     const int windows = atspi_accessible_get_child_count(program.get(), &error);
     for (int w = 0; w < windows && !budget.Over(); ++w) {
       Accessible window(atspi_accessible_get_child_at_index(program.get(), w, &error));
       if (!window || !IsShowing(window.get()) || !HoldsPoint(window.get(), at)) continue;
+      if (frame && *frame && !Within(window.get(), **frame)) continue;
       if (IsShowing(window.get(), ATSPI_STATE_ACTIVE)) return window;
       if (!fallback) fallback = std::move(window);
     }
@@ -148,8 +172,7 @@ AccessibleLook WordInText(AtspiText* text, ScreenPoint at, const RequestBudget& 
 
 }  // namespace
 
-AtspiWordAtPointer::AtspiWordAtPointer(WindowProcessAt windowProcessAt)
-    : windowProcessAt_(std::move(windowProcessAt)) {}
+AtspiWordAtPointer::AtspiWordAtPointer(TopWindowAt topWindowAt) : topWindowAt_(std::move(topWindowAt)) {}
 
 AccessibleLook AtspiWordAtPointer::Look(ScreenPoint at, const RequestBudget& budget) {
   if (budget.Over()) return {};
@@ -162,9 +185,14 @@ AccessibleLook AtspiWordAtPointer::Look(ScreenPoint at, const RequestBudget& bud
     connected_ = true;
   }
   DrainPendingMessages();
-  const std::optional<int> process = windowProcessAt_ ? windowProcessAt_(at) : std::nullopt;
-  Accessible window = WindowAt(at, process, budget);
-  if (!window && process) window = WindowAt(at, std::nullopt, budget);
+  std::optional<TopWindow> top;
+  if (topWindowAt_) {
+    top = topWindowAt_(at);
+    if (!top) return {};  // the bare desktop
+  }
+  Accessible window;
+  if (top && top->process) window = WindowAt(at, budget, ByProcess{*top->process});
+  if (!window) window = WindowAt(at, budget, top ? std::optional<ScreenRect>(top->frame) : std::nullopt);
   if (!window || budget.Over()) return {};
   std::vector<Accessible> chain = ChainAt(std::move(window), at, budget);
   // The deepest object with text: a text leaf may carry none of its own.

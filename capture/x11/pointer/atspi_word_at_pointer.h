@@ -9,6 +9,7 @@
 
 #include "capture/word_at_pointer.h"
 #include "capture/x11/pointer/request_budget.h"
+#include "capture/x11/pointer/x_screen.h"
 
 namespace lexorin::capture::pointer {
 
@@ -24,18 +25,19 @@ struct AccessibleLook {
 
 class AtspiWordAtPointer : public WordAtPointer {
  public:
-  // `windowProcessAt` names the process whose window is topmost at a point
-  // (the accessibility tree does not know which window is on top); without
-  // it, or when it does not know, the active window and then any window
-  // holding the point is taken.
-  using WindowProcessAt = std::function<std::optional<int>(ScreenPoint)>;
-  explicit AtspiWordAtPointer(WindowProcessAt windowProcessAt = {});
+  // `topWindowAt` tells which window is topmost at a point (the
+  // accessibility tree does not know). Only a window of its program is read,
+  // or, when no program on the bus has its process id (a sandboxed one, say),
+  // a window that lies within its frame: never one that it covers. Without
+  // it the active window, then any window holding the point, is read.
+  using TopWindowAt = std::function<std::optional<TopWindow>(ScreenPoint)>;
+  explicit AtspiWordAtPointer(TopWindowAt topWindowAt = {});
 
   std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) override;
   AccessibleLook Look(ScreenPoint at, const RequestBudget& budget);
 
  private:
-  WindowProcessAt windowProcessAt_;
+  TopWindowAt topWindowAt_;
   bool connected_ = false;
 };
 

@@ -39,9 +39,9 @@ class DesktopWordAtPointer : public WordAtPointer {
     screen_ = XScreen::Open();
     if (options_.method != PointerWordMethod::kRecognition) {
       if (options_.switchAccessibilityOn) EnsureAccessibilityOn(std::min(budget.RemainingMs(), 200));
-      AtspiWordAtPointer::WindowProcessAt processAt;
-      if (screen_) processAt = [screen = screen_.get()](ScreenPoint at) { return screen->WindowProcessAt(at); };
-      accessibility_ = std::make_unique<AtspiWordAtPointer>(std::move(processAt));
+      AtspiWordAtPointer::TopWindowAt topWindowAt;
+      if (screen_) topWindowAt = [screen = screen_.get()](ScreenPoint at) { return screen->TopWindowAt(at); };
+      accessibility_ = std::make_unique<AtspiWordAtPointer>(std::move(topWindowAt));
     }
     if (options_.method != PointerWordMethod::kAccessibility && screen_) {
       recognition_ = std::make_unique<OcrWordAtPointer>(*screen_);

@@ -75,7 +75,7 @@ XScreen::~XScreen() = default;
 int XScreen::Width() const { return DisplayWidth(connection_->display, DefaultScreen(connection_->display)); }
 int XScreen::Height() const { return DisplayHeight(connection_->display, DefaultScreen(connection_->display)); }
 
-std::optional<int> XScreen::WindowProcessAt(ScreenPoint point) const {
+std::optional<TopWindow> XScreen::TopWindowAt(ScreenPoint point) const {
   Display* display = connection_->display;
   Window child = 0;
   int x = 0;
@@ -85,7 +85,11 @@ std::optional<int> XScreen::WindowProcessAt(ScreenPoint point) const {
       child == 0) {
     return std::nullopt;
   }
-  return PidBelow(display, child, connection_->pidAtom, 3);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, child, &attributes)) return std::nullopt;
+  return TopWindow{{attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                    attributes.height + 2 * attributes.border_width},
+                   PidBelow(display, child, connection_->pidAtom, 3)};
 }
 
 GreyImage XScreen::Grab(ScreenRect rect, ScreenRect* grabbed) const {

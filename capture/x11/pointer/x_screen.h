@@ -26,6 +26,11 @@ struct GreyImage {
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+struct TopWindow {
+  ScreenRect frame;
+  std::optional<int> process;
+};
+
 class XScreen {
  public:
   // The display named by $DISPLAY, or nothing when it cannot be opened.
@@ -36,9 +41,10 @@ class XScreen {
 
   int Width() const;
   int Height() const;
-  // The process id of the program whose top-level window is under `point`
-  // (its _NET_WM_PID), or nothing when no window there says.
-  std::optional<int> WindowProcessAt(ScreenPoint point) const;
+  // The topmost top-level window under `point` (with its window manager's
+  // frame), and the process id of its program (its _NET_WM_PID) when it
+  // says; nothing over the bare desktop.
+  std::optional<TopWindow> TopWindowAt(ScreenPoint point) const;
   // The pixels of `rect` clipped to the screen, in grey; an empty image when
   // nothing of it is on the screen or the server refuses.
   GreyImage Grab(ScreenRect rect, ScreenRect* grabbed = nullptr) const;

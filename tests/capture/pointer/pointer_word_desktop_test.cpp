@@ -35,7 +35,7 @@ const std::vector<std::string> kLanguages = {"eng", "rus", "fra", "vie"};
 std::string Utf8(const std::optional<std::u16string>& word) { return word ? Utf16ToUtf8(*word) : "(none)"; }
 
 std::unique_ptr<AtspiWordAtPointer> AccessibilityReader(XScreen& screen) {
-  return std::make_unique<AtspiWordAtPointer>([&screen](ScreenPoint at) { return screen.WindowProcessAt(at); });
+  return std::make_unique<AtspiWordAtPointer>([&screen](ScreenPoint at) { return screen.TopWindowAt(at); });
 }
 
 // A program's text reaches the accessibility tree a little after its window
@@ -119,6 +119,12 @@ TEST_F(DesktopTest, TheWindowOnTopIsTheOneRead) {
   ASSERT_EQ(upper.word, "upper");
   ASSERT_EQ(upper.at.y, below.Words().front().at.y);
   EXPECT_TRUE(WaitUntilReadable(*reader, upper)) << "the window below was read";
+  // A program with no accessibility over both: its pixels are what shows,
+  // and the text of the windows it covers is not read.
+  const FixtureWindow cover(LEXORIN_X_FIXTURE, {"--size", "16", "covering text"});
+  ASSERT_TRUE(cover.Ready()) << cover.Output();
+  const AccessibleLook look = reader->Look(upper.at, RequestBudget(std::chrono::steady_clock::now() + 2s, {}));
+  EXPECT_EQ(look.outcome, Outcome::kNoText) << Utf16ToUtf8(look.word);
 }
 
 // The plain X client publishes nothing; its pixels are read, each line in
@@ -188,6 +194,39 @@ TEST_F(DesktopTest, TheProviderTriesAccessibilityFirstThenThePixels) {
   ASSERT_TRUE(found);
   EXPECT_EQ(Utf16ToUtf8(found->word), "pixels");
   EXPECT_EQ(found->method, "ocr");
+}
+
+// As in the window: every request on one worker thread of its own, which
+// serves the accessibility bus's replies itself (the GUI thread is not asked).
+TEST_F(DesktopTest, TheProviderAnswersOnItsWorkerThread) {
+  // The GTK window (200 by 200 px) opens on top of the plain one's first
+  // lines, its words below it.
+  std::vector<std::string> arguments{"--size", "16"};
+  arguments.insert(arguments.end(), 10, "");
+  arguments.push_back("pixels below");
+  const FixtureWindow plain(LEXORIN_X_FIXTURE, arguments);
+  ASSERT_TRUE(plain.Ready()) << plain.Output();
+  const FixtureWindow gtk(LEXORIN_PYTHON, {LEXORIN_GTK_FIXTURE, "worker thread"});
+  ASSERT_TRUE(gtk.Ready()) << gtk.Output();
+  const auto provider = MakeDesktopWordAtPointer();
+  std::vector<std::optional<PointerWord>> answers;
+  std::jthread worker([&](std::stop_token stop) {
+    // The GTK window's text reaches the bus a little after it shows.
+    for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
+      auto found = provider->Find({gtk.Words().front().at, kLanguages, std::chrono::steady_clock::now() + 20s}, stop);
+      if (found && found->method == "atspi") {
+        answers.push_back(std::move(found));
+        break;
+      }
+    }
+    answers.push_back(provider->Find({plain.Words().front().at, kLanguages, std::chrono::steady_clock::now() + 20s}, stop));
+  });
+  worker.join();
+  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_TRUE(answers[0] && answers[1]);
+  EXPECT_EQ(Utf16ToUtf8(answers[0]->word), "worker");
+  EXPECT_EQ(answers[1]->method, "ocr");
+  EXPECT_EQ(Utf16ToUtf8(answers[1]->word), "pixels");
 }
 
 TEST_F(DesktopTest, TheProviderGivesUpAtTheDeadlineOrWhenStopped) {
