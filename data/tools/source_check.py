@@ -64,19 +64,21 @@ EXTRA_CODES = {"IpaFull": "{}[]‡†", "IpaCore": "", "Core": "", "CoreHash": "
 LOOK_ALIKES = {"IpaFull": str.maketrans("əɔʃɳɑʌʤ", "зo∫ŋαΔЗ"), "IpaCore": str.maketrans("əɔʃɳɑʌʤ", "зo∫ŋαΔЗ")}
 PRONUNCIATION = re.compile(r" \[([^\[\]{}]+)\]$")
 
-# A Russian kind of word names its part of speech and may go on with its
-# forms; a Vietnamese one is one kind or several separated by commas.
+# A kind-of-word line names the part of speech, in Russian anywhere in the
+# line and in Vietnamese at its start, and may go on with its forms.
 RU_KINDS = re.compile(r"существительное|прилагательн|глагол|наречие|местоимение|числительное|предлог|союз|"
                       r"частица|междометие|предикатив|вводное слово|причастие|деепричастие|краткая форма")
 VI_KINDS = {"danh từ", "động từ", "tính từ", "phó từ", "đại từ", "giới từ", "liên từ", "số từ", "trợ từ",
-            "loại từ", "thán từ", "quan hệ từ", "kết từ", "cảm từ"}
+            "loại từ", "thán từ", "quan hệ từ", "kết từ", "cảm từ", "trạng từ", "vị ngữ"}
 
 # ------------------------------------------------------------------ order
 
 def known_kind(text):
     if RU_KINDS.search(text):
         return True
-    return all(part in VI_KINDS for part in text.split(", "))
+    # "danh từ giống đực", "động từ, hoàn thành thể": a Vietnamese kind may
+    # go on with its forms too.
+    return any(text == kind or text.startswith((kind + " ", kind + ",")) for kind in VI_KINDS)
 
 
 RU_ALPHABET = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
