@@ -12,6 +12,9 @@
   starter_source.py render PANE LEXORIN [SOURCE] imports SOURCE with the program
                                                  and checks that the pane shows
                                                  every entry as written
+  starter_source.py agree [--list]               how often the Russian-Vietnamese
+                                                 and Vietnamese-Russian sources
+                                                 translate each other back
 
 PANE is RusViet (data/sources/ngaviet.txt) or VietRus (data/sources/vietnga.txt).
 
@@ -348,7 +351,56 @@ def render(pane, program, path):
     return problems, [f"{len(answers)} entries rendered in {pane}"]
 
 
+# ------------------------------------------------------------- agreement
+
+
+def meanings(block):
+    """The translations a block gives: its meaning lines cut at commas and
+    semicolons, with the notes in parentheses left out."""
+    found = []
+    for line in block[1:]:
+        if line.startswith("-"):
+            text = re.sub(r"\([^)]*\)", "", line[1:])
+            found += [part.strip().lower() for part in re.split(r"[,;]", text) if part.strip()]
+    return found
+
+
+def agreement(forward, backward):
+    """For every headword of `backward` that `forward` gives as a translation
+    of one of its headwords: does `backward` give that headword back among
+    the translations of it? Returns (pairs, gaps)."""
+    # The way back counts wherever the reverse entry names the word in a
+    # meaning, a note in parentheses included (есть (сов. съесть)).
+    back = {b[0].lower(): " ; ".join(l[1:].lower() for l in b[1:] if l.startswith("-")) for b in backward}
+    pairs, gaps = 0, []
+    for block in forward:
+        head = block[0].lower()
+        for translation in dict.fromkeys(meanings(block)):
+            if translation not in back or translation == head:
+                continue
+            pairs += 1
+            if not re.search(r"(?<!\w)" + re.escape(head) + r"(?!\w)", back[translation]):
+                gaps.append((block[0], translation))
+    return pairs, gaps
+
+
+def agree(show):
+    ru_vi = read_blocks(os.path.join(SOURCES, "ngaviet.txt"))
+    vi_ru = read_blocks(os.path.join(SOURCES, "vietnga.txt"))
+    report = []
+    for name, forward, backward in (("Russian-Vietnamese", ru_vi, vi_ru), ("Vietnamese-Russian", vi_ru, ru_vi)):
+        pairs, gaps = agreement(forward, backward)
+        report.append(f"{name}: {pairs} translations are headwords of the reverse dictionary; "
+                      f"{pairs - len(gaps)} of them ({100 * (pairs - len(gaps)) / max(1, pairs):.1f}%) translate back")
+        if show:
+            report += [f"  {head} -> {translation}: not back" for head, translation in gaps]
+    print("\n".join(report))
+    return 0
+
+
 def main(argv):
+    if len(argv) >= 2 and argv[1] == "agree":
+        return agree("--list" in argv)
     if len(argv) < 3 or argv[2] not in PANES:
         print(__doc__)
         return 2
