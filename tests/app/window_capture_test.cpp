@@ -38,6 +38,7 @@ class RecordingTray final : public TrayIcon {
  public:
   bool Add(QWidget&) override { return true; }
   void Remove() override {}
+  void SetClicks(QMenu&, std::function<void()>) override {}
   void ShowCaptureImage(int image) override { images.push_back(image); }
   std::vector<int> images;
 };
