@@ -391,9 +391,9 @@ void CaptureTest::entryPaneMembers_data() {
       << "AnhVitAnh1" << int(PaneId::VietEng) << QString::fromUtf16(u"sách") << "TntComboBox12" << QString()
       << int(PaneId::VietEng) << QString::fromUtf16(u"◊ sách▪ vietanh") << QStringList{QString::fromUtf16(u"sách")};
   QTest::newRow("VietEng: the first Vietnamese headword counts as not found")
-      << "AnhVitAnh1" << int(PaneId::VietEng) << QString::fromUtf16(u"nhà") << "TntComboBox6"
-      << QString::fromUtf16(u"nhà") << int(PaneId::EngViet) << QString::fromUtf16(u"◊ make▪anhviet")
-      << QStringList{"make"};
+      << "AnhVitAnh1" << int(PaneId::VietEng) << QString::fromUtf16(u"hoà") << "TntComboBox6"
+      << QString::fromUtf16(u"hoà") << int(PaneId::EngViet) << QString::fromUtf16(u"◊ go▪anhviet")
+      << QStringList{"go"};
   QTest::newRow("FraViet") << "PhapVitVitPhapVitVit1" << int(PaneId::FraViet) << "maison" << "TntComboBox15"
                            << "maison" << int(PaneId::FraViet) << QString::fromUtf16(u"◊ maison▪ phapviet")
                            << QStringList{"maison"};

@@ -19,6 +19,7 @@
 #include "app/shell/life_cycle.h"
 #include "app/shell/window_modes.h"
 #include "capture/capture_modes.h"
+#include "dictionary/file_locations.h"
 #include "dictionary/ui/entry_view.h"
 #include "dictionary/ui/word_list_view.h"
 #include "tests/app/window_fixture.h"
@@ -632,8 +633,12 @@ void ShellTest::helpAndWebItemsOpenTheirDocuments() {
   window.Keys(Qt::Key_F1, Qt::NoModifier);
   window.Keys(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
   window.Keys(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  // The documents' names on this platform: the HTML pages on Linux.
+  const auto document = [&](std::string_view name) {
+    return QString::fromStdString(HelpDocumentPath(window.fixture->folder().path(), name).string());
+  };
   QCOMPARE(window.documents.opened,
-           QStringList({folder + "/Help.mht", folder + "/FAQ.mht", "https://freedict.org/downloads/"}));
+           QStringList({document(kHelpDocument), document(kFaqDocument), "https://freedict.org/downloads/"}));
   for (const AddressItem& row : AddressItems()) {
     QAction* action = window.form().MenuItem(row.item.name);
     QCOMPARE(action->isEnabled(), !row.address.empty());
