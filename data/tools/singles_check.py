@@ -286,11 +286,13 @@ LOOK_ALIKES = str.maketrans("əɔʃɳɑʌʤ", "зo∫ŋαΔЗ")
 
 
 def expected_text(name, block):
+    # Brackets around a pronunciation, a kind of word or an example are
+    # mark-up too: they change the colour and show as spaces.
     if SINGLES[name].layout == "codes":
         lines = [BULLETS[l[0]] + l[1:] for l in block[1:]]
     else:
-        lines = [re.sub(r"[{}\[\]]", " ", l) for l in block[1:]]
-    return "\n".join(lines).translate(LOOK_ALIKES)
+        lines = block[1:]
+    return re.sub(r"[{}\[\]]", " ", "\n".join(lines)).translate(LOOK_ALIKES)
 
 
 def render(lexorin, names):
