@@ -229,7 +229,7 @@ def spelling(name, blocks, exceptions):
     dictionary rejects but the other accepts is counted with the other."""
     single = SINGLES[name]
     vi, other = words_by_language(name, blocks)
-    if single.foreign:
+    if single.foreign and single.vietnamese:
         vi_in_other = set(hunspell_rejects(single.foreign, list(other)))
         vi_in_other -= set(hunspell_rejects("vi_VN", list(vi_in_other)))
         other_in_vi = set(hunspell_rejects("vi_VN", list(vi)))
