@@ -101,6 +101,14 @@ def kind_of(block):
     return ""
 
 
+def kind_head(block):
+    """The first kind line up to its first comma or parenthesis."""
+    for line in block[1:]:
+        if line[:1] == "*":
+            return re.split(r"[,(]", line[1:])[0].strip()
+    return ""
+
+
 def sort_key(headword):
     return headword.upper()
 
@@ -120,8 +128,10 @@ def merge(name, batches):
             if single.order == "alphabetical":
                 blocks.append(block)
                 continue
-            kind = kind_of(block)
-            same = [i for i, b in enumerate(blocks) if kind_of(b) == kind]
+            # After the last entry of the same kind ("đại từ nhân xưng"),
+            # else after the last of the same class ("đại từ").
+            same = ([i for i, b in enumerate(blocks) if kind_head(b) == kind_head(block)]
+                    or [i for i, b in enumerate(blocks) if kind_of(b) == kind_of(block)])
             blocks.insert(same[-1] + 1 if same else len(blocks), block)
     if single.order == "alphabetical":
         blocks.sort(key=lambda b: sort_key(b[0]))
