@@ -43,6 +43,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 from anhviet_entries import hunspell_rejects, read_blocks, tone_on_last_vowel, write_blocks  # noqa: E402
 from vietanh_check import syllable_problem  # noqa: E402
+from vietnamese_ipa import word_ipa  # noqa: E402
 
 SOURCES = HERE.parent / "sources"
 EXCEPTIONS = HERE / "singles_spelling_exceptions.txt"
@@ -121,6 +122,8 @@ def merge(name, batches):
     for batch in batches:
         for block in read_blocks(pathlib.Path(batch)):
             block = [tidy(l, single) for l in block]
+            if single.head_is_vietnamese and block[1:2] == ["@" + block[0]]:
+                block[1] += f" [{word_ipa(block[0])}]"  # a batch may leave the pronunciation out
             if block[0].casefold() in known:
                 refused.append(block[0])
                 continue
@@ -189,6 +192,8 @@ def layout_problems(name, blocks):
         first = ("@" if single.layout == "codes" else "") + head + " "
         if not body or not body[0].startswith(first) or not PRONUNCIATION.fullmatch(body[0][len(first):]):
             problems.append(f"{where}: second line is not '{first}' with a /pronunciation/ or [pronunciation]")
+        elif single.head_is_vietnamese and body[0] != f"@{head} [{word_ipa(head)}]":
+            problems.append(f"{where}: the pronunciation is not [{word_ipa(head)}]")
         for i, line in enumerate(body[1:], 1):
             for p in line_problems(line, single):
                 problems.append(f"{where}: {p}: {line!r}")
