@@ -13,6 +13,7 @@
 #include "app/shell/program_icon.h"
 #include "app/shell/program_start.h"
 #include "app/shell/x11_keyboard_layout.h"
+#include "capture/x11/pointer/desktop_word_at_pointer.h"
 #include "dictionary/file_locations.h"
 #include "speech/espeak_engine.h"
 #include "speech/ui/qt_audio_output.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     // Speech plays on the default sound device; without one nothing is heard.
     lexorin::speech::QtAudioOutput sound;
     lexorin::speech::EspeakEngine speech(sound);
+    // The word under the pointer for the point capture modes: the desktop's
+    // accessibility tree, then the pixels. It connects to nothing until the
+    // first request, on the capture worker.
+    const auto pointerWords = lexorin::capture::pointer::MakeDesktopWordAtPointer();
     lexorin::WindowServices services;
     services.programFolder = programFolder.toStdString();
     services.files = files;
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
     services.documents = &documents;
     services.tray = &tray;
     services.speechEngine = &speech;
+    services.wordAtPointer = pointerWords.get();
     lexorin::DictionaryWindow window(services);
     lexorin::StartDictionaryWindow(window, argumentsGiven ? lexorin::StartMode::Hidden : lexorin::StartMode::Shown);
     return QApplication::exec();

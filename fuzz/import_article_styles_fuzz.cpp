@@ -1,11 +1,12 @@
 // Any bytes as an article of each style. The English-English styles must
-// leave every line with its brackets paired, one span at a time.
+// leave every line with its brackets paired, one span at a time, whatever
+// brackets the text itself holds.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "importers/bracket_text.h"
 #include "importers/foldoc_style.h"
+#include "importers/pane_markup.h"
 #include "importers/tagged_text.h"
 #include "importers/wordnet_style.h"
 
@@ -31,10 +32,10 @@ void CheckBrackets(const std::string& markup) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckBrackets(lexorin::FoldocToMarkup(u"word", text));
-  CheckBrackets(lexorin::BalanceBrackets(text.substr(0, text.find('\n'))));
-  CheckBrackets(lexorin::WordNetToMarkup(u"wo[rd", text));
-  lexorin::TaggedTextToMarkup(text, lexorin::TagDialect::Html);
-  lexorin::TaggedTextToMarkup(text, lexorin::TagDialect::Xdxf);
+  const lexorin::PaneMarkup& brackets = lexorin::MarkupOf(lexorin::MarkupVariant::BracketOnly);
+  CheckBrackets(lexorin::FoldocToMarkup(u"word", text, brackets));
+  CheckBrackets(lexorin::WordNetToMarkup(u"wo[rd", text, brackets));
+  CheckBrackets(lexorin::TaggedTextToMarkup(text, lexorin::TagDialect::Html, brackets));
+  CheckBrackets(lexorin::TaggedTextToMarkup(text, lexorin::TagDialect::Xdxf, brackets));
   return 0;
 }

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto style = lexorin::ArticleStyles()[size % lexorin::ArticleStyles().size()].style;
   try {
-    lexorin::ImportedEntries imported = format.read(set.files[0], style, files);
+    lexorin::ImportedEntries imported = format.read(set.files[0], style, lexorin::MarkupOf(lexorin::PaneId::Selectable1), files);
     for (const lexorin::DictionaryEntry& entry : imported.entries) {
       if (!lexorin::HeadwordProblem(entry.headword).empty()) __builtin_trap();
       if (entry.body.size() > lexorin::kMaxEntrySize) __builtin_trap();

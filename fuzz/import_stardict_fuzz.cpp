@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2: lexorin::ParseStarDictIndex(bytes, 64, "fuzz.idx"); break;
       case 3: lexorin::ParseStarDictSynonyms(bytes, "fuzz.syn"); break;
       case 4:
-        lexorin::StarDictFieldsToMarkup(lexorin::SplitStarDictArticle(bytes, {}, "fuzz.dict", 0));
+        lexorin::StarDictFieldsToMarkup(lexorin::SplitStarDictArticle(bytes, {}, "fuzz.dict", 0),
+                                        lexorin::MarkupOf(lexorin::MarkupVariant::IpaFull));
         break;
       default: {
         // The sequence is the text up to the first NUL, the article the rest.
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (end == std::string_view::npos || end == 0 || end > 8) return 0;
         const auto fields = lexorin::SplitStarDictArticle(bytes.substr(end + 1), bytes.substr(0, end), "fuzz.dict", 0);
         if (fields.size() != end) __builtin_trap();
-        lexorin::StarDictFieldsToMarkup(fields);
+        lexorin::StarDictFieldsToMarkup(fields, lexorin::MarkupOf(lexorin::MarkupVariant::IpaFull));
       }
     }
   } catch (const lexorin::ImportError&) {

@@ -2,42 +2,6 @@
 
 namespace lexorin {
 
-std::string PlainBrackets(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '{' || c == '[') c = '(';
-    if (c == '}' || c == ']') c = ')';
-  }
-  return out;
-}
-
-std::string BalanceBrackets(std::string_view line) {
-  std::string out;
-  out.reserve(line.size() + 1);
-  char open = 0;  // the closing bracket of the span that is open
-  for (const char c : line) {
-    if (c == '{' || c == '[') {
-      if (open) {
-        out += '(';
-      } else {
-        open = c == '{' ? '}' : ']';
-        out += c;
-      }
-    } else if (c == '}' || c == ']') {
-      if (c == open) {
-        open = 0;
-        out += c;
-      } else {
-        out += ')';
-      }
-    } else {
-      out += c;
-    }
-  }
-  if (open) out += open;
-  return out;
-}
-
 std::string CollapseSpaces(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+#include <unicode/unorm2.h>
+
 #include "dictionary/data_file_error.h"
 #include "dictionary/loaded_dictionary.h"
 #include "dictionary/text_encoding.h"
@@ -98,22 +100,25 @@ size_t FitBodies(std::vector<DictionaryEntry>& entries) {
   return shortened;
 }
 
-std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std::string_view article) {
+std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std::string_view article,
+                          const PaneMarkup& markup) {
   switch (style) {
-    case ArticleStyle::WordNet: return WordNetToMarkup(headword, article);
-    case ArticleStyle::Foldoc: return FoldocToMarkup(headword, article);
+    case ArticleStyle::WordNet: return WordNetToMarkup(headword, article, markup);
+    case ArticleStyle::Foldoc: return FoldocToMarkup(headword, article, markup);
     case ArticleStyle::AsIs: break;
   }
-  std::string body(article);
-  while (body.ends_with('\n')) body.pop_back();
-  return body;
+  std::string_view body(article);
+  while (body.ends_with('\n')) body.remove_suffix(1);
+  return markup.Plain(body);
 }
 
-ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle, const SourceFiles& files) {
+ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup&,
+                               const SourceFiles& files) {
   return ReadTextSource(source, files);
 }
-ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle, const SourceFiles& files) {
-  return ReadStarDict(source, files);
+ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup& markup,
+                                   const SourceFiles& files) {
+  return ReadStarDict(source, markup, files);
 }
 
 constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &ReadTextFormat},
@@ -121,6 +126,30 @@ constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false,
                               ImportFormatInfo{"dictd", "the .index file", true, &ReadDictd}};
 
 }  // namespace
+
+std::u16string ComposedText(std::u16string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return std::u16string(text);
+  const auto* source = reinterpret_cast<const UChar*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  if (unorm2_isNormalized(nfc, source, length, &status) && U_SUCCESS(status)) return std::u16string(text);
+  // A few characters compose into longer text; the second pass has room.
+  std::u16string composed(text.size(), u'\0');
+  for (int pass = 0; pass < 2; ++pass) {
+    status = U_ZERO_ERROR;
+    const int32_t written = unorm2_normalize(nfc, source, length, reinterpret_cast<UChar*>(composed.data()),
+                                             static_cast<int32_t>(composed.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      composed.resize(static_cast<size_t>(written));
+      continue;
+    }
+    if (U_FAILURE(status)) break;
+    composed.resize(static_cast<size_t>(written));
+    return composed;
+  }
+  return std::u16string(text);
+}
 
 std::span<const ArticleStyleInfo> ArticleStyles() { return kStyles; }
 
@@ -144,7 +173,7 @@ ImportedEntries ReadTextSource(const std::filesystem::path& source, const Source
   return {ParseTextSource(files.Read(source), source), 0};
 }
 
-ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles& files) {
+ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup, const SourceFiles& files) {
   const std::filesystem::path stem = Stem(ifo);
   const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
@@ -173,7 +202,7 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles
   ArticleFile articles = ArticleFile::Open(stem, files);
   ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& article) {
     const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), refs[i].offset);
-    result.entries[i].body = StarDictFieldsToMarkup(fields);
+    result.entries[i].body = StarDictFieldsToMarkup(fields, markup);
   });
 
   // Synonyms: extra headwords whose entry is the one they point at.
@@ -193,7 +222,8 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles
   return result;
 }
 
-ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style, const SourceFiles& files) {
+ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
+                          const SourceFiles& files) {
   const std::vector<DictdIndexLine> lines = ParseDictdIndex(files.Read(indexName), indexName);
   const bool keepsAllCharacters = std::any_of(lines.begin(), lines.end(), [](const DictdIndexLine& line) {
     return line.key == "00-database-allchars" || line.key == "00databaseallchars";
@@ -216,7 +246,7 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
     if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
       throw ImportError(indexName, kAtLine, line.line, problem);
     }
-    result.entries[i].body = StyledArticle(style, headword, article);
+    result.entries[i].body = StyledArticle(style, headword, article, markup);
     result.entries[i].headword = std::move(headword);
   });
   result.shortened = FitBodies(result.entries);
@@ -224,9 +254,13 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
 }
 
 ImportedEntries ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
-                                 const std::filesystem::path& outBase, ArticleStyle style) {
-  ImportedEntries imported = format.read(source, style, DiskFiles());
+                                 const std::filesystem::path& outBase, ArticleStyle style, PaneId pane) {
+  ImportedEntries imported = format.read(source, style, MarkupOf(pane), DiskFiles());
   if (imported.entries.empty()) throw DataFileError(source, "holds no entries");
+  for (DictionaryEntry& entry : imported.entries) {
+    std::u16string composed = ComposedText(entry.headword);
+    if (HeadwordProblem(composed).empty()) entry.headword = std::move(composed);
+  }
   SortEntries(imported.entries);
   if (outBase.has_parent_path()) {
     std::error_code error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_writer.h"
+#include "importers/pane_markup.h"
 #include "importers/source_files.h"
 
 namespace lexorin {
@@ -36,25 +37,35 @@ struct ImportedEntries {
 // ImportError for a damaged source and DataFileError for a missing or
 // unreadable one (also a FIFO, device or symbolic-link loop in place of a
 // file). Compressed files are inflated no further than the description and
-// the index ask for.
+// the index ask for. Text of other formats is written for `markup`'s
+// variant: shown as written, with only the mark-up the style means; our own
+// sources are in the mark-up already and are taken as they are.
 ImportedEntries ReadTextSource(const std::filesystem::path& source, const SourceFiles& files = DiskFiles());
-ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const SourceFiles& files = DiskFiles());
-ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style,
+ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup,
+                             const SourceFiles& files = DiskFiles());
+ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style, const PaneMarkup& markup,
                           const SourceFiles& files = DiskFiles());
 
 struct ImportFormatInfo {
   std::string_view name;
   std::string_view sourceFile;  // what SOURCE names
   bool takesStyle;              // whether an article style applies
-  ImportedEntries (*read)(const std::filesystem::path& source, ArticleStyle style, const SourceFiles& files);
+  ImportedEntries (*read)(const std::filesystem::path& source, ArticleStyle style, const PaneMarkup& markup,
+                          const SourceFiles& files);
 };
 std::span<const ImportFormatInfo> ImportFormats();
 const ImportFormatInfo* ImportFormatByName(std::string_view name);
 
-// Reads a source of the named format and writes the dictionary at
-// `outBase` (.index1 ... .dict), sorted into the headword order with equal
-// headwords in the order they came. Nothing is written when reading fails.
+// Reads a source of the named format for the pane that will show it and
+// writes the dictionary at `outBase` (.index1 ... .dict). Headwords are put
+// in Unicode composed form (NFC) and then sorted into the headword order,
+// equal headwords in the order they came, so the file's order is the order
+// the search compares in. Nothing is written when reading fails.
 ImportedEntries ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
-                                 const std::filesystem::path& outBase, ArticleStyle style);
+                                 const std::filesystem::path& outBase, ArticleStyle style,
+                                 PaneId pane = PaneId::Selectable1);
+
+// `text` in Unicode composed form (NFC).
+std::u16string ComposedText(std::u16string_view text);
 
 }  // namespace lexorin

@@ -199,7 +199,7 @@ std::vector<StarDictField> SplitStarDictArticle(std::string_view article, std::s
   return fields;
 }
 
-std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields) {
+std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields, const PaneMarkup& markup) {
   std::string out;
   for (const StarDictField& field : fields) {
     const FieldType* known = nullptr;
@@ -212,10 +212,11 @@ std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields) {
       case FieldKind::Text:
         text = std::string(field.data);
         std::erase(text, '\0');  // padding after the last field of a same-type sequence
+        text = markup.Plain(text);
         break;
-      case FieldKind::EightBitText: text = EightBitAsUtf8(field.data); break;
-      case FieldKind::Html: text = TaggedTextToMarkup(field.data, TagDialect::Html); break;
-      case FieldKind::Xdxf: text = TaggedTextToMarkup(field.data, TagDialect::Xdxf); break;
+      case FieldKind::EightBitText: text = markup.Plain(EightBitAsUtf8(field.data)); break;
+      case FieldKind::Html: text = TaggedTextToMarkup(field.data, TagDialect::Html, markup); break;
+      case FieldKind::Xdxf: text = TaggedTextToMarkup(field.data, TagDialect::Xdxf, markup); break;
     }
     if (text.empty()) continue;
     if (!out.empty()) out += '\n';

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "importers/pane_markup.h"
+
 namespace lexorin {
 
 // The description file (.ifo) of a StarDict dictionary: a fixed first line,
@@ -73,6 +75,6 @@ std::vector<StarDictField> SplitStarDictArticle(std::string_view article, std::s
 // when it is not UTF-8) kept as it is; HTML (h), Pango mark-up (g) and the
 // tagged XML-like data of type k converted as HTML, their tags dropped; XDXF
 // (x) converted. Sounds, pictures and resources are left out.
-std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields);
+std::string StarDictFieldsToMarkup(const std::vector<StarDictField>& fields, const PaneMarkup& markup);
 
 }  // namespace lexorin

@@ -7,30 +7,49 @@
 namespace lexorin {
 namespace {
 
-// What a tag does. `open` and `close` are written where the tag opens and
-// closes; a leading LF in them means "on a new line".
+// What a tag writes where it opens or closes: a new line or not, then
+// nothing, a space, a line mark, or the start or end of a label span.
+struct TagAction {
+  enum What { Nothing, Space, Mark, LabelOpen, LabelClose };
+  bool newLine = false;
+  What what = Nothing;
+  LineMark mark = LineMark::Meaning;
+};
+constexpr TagAction kNone{};
+constexpr TagAction kLine{true};
+constexpr TagAction kSpace{false, TagAction::Space};
+constexpr TagAction LineWith(LineMark mark) { return {true, TagAction::Mark, mark}; }
+
 struct TagRule {
   std::string_view tag;
-  std::string_view open;
-  std::string_view close;
+  TagAction open;
+  TagAction close;
   bool dropContent = false;
 };
 
 constexpr std::array kHtmlRules{
-    TagRule{"br", "\n", ""},          TagRule{"p", "\n", "\n"},        TagRule{"div", "\n", "\n"},
-    TagRule{"tr", "\n", "\n"},        TagRule{"table", "\n", "\n"},    TagRule{"ul", "\n", "\n"},
-    TagRule{"ol", "\n", "\n"},        TagRule{"dl", "\n", "\n"},       TagRule{"dt", "\n", "\n"},
-    TagRule{"blockquote", "\n", "\n"}, TagRule{"hr", "\n", "\n"},      TagRule{"h1", "\n", "\n"},
-    TagRule{"h2", "\n", "\n"},        TagRule{"h3", "\n", "\n"},       TagRule{"h4", "\n", "\n"},
-    TagRule{"h5", "\n", "\n"},        TagRule{"h6", "\n", "\n"},       TagRule{"li", "\n-", "\n"},
-    TagRule{"dd", "\n-", "\n"},       TagRule{"td", " ", " "},         TagRule{"script", "", "", true},
-    TagRule{"style", "", "", true},   TagRule{"head", "", "", true},
+    TagRule{"br", kLine, kNone},         TagRule{"p", kLine, kLine},        TagRule{"div", kLine, kLine},
+    TagRule{"tr", kLine, kLine},         TagRule{"table", kLine, kLine},    TagRule{"ul", kLine, kLine},
+    TagRule{"ol", kLine, kLine},         TagRule{"dl", kLine, kLine},       TagRule{"dt", kLine, kLine},
+    TagRule{"blockquote", kLine, kLine}, TagRule{"hr", kLine, kLine},       TagRule{"h1", kLine, kLine},
+    TagRule{"h2", kLine, kLine},         TagRule{"h3", kLine, kLine},       TagRule{"h4", kLine, kLine},
+    TagRule{"h5", kLine, kLine},         TagRule{"h6", kLine, kLine},
+    TagRule{"li", LineWith(LineMark::Meaning), kLine},
+    TagRule{"dd", LineWith(LineMark::Meaning), kLine},
+    TagRule{"td", kSpace, kSpace},       TagRule{"script", kNone, kNone, true},
+    TagRule{"style", kNone, kNone, true}, TagRule{"head", kNone, kNone, true},
 };
 
 constexpr std::array kXdxfRules{
-    TagRule{"k", "\n@", ""},    TagRule{"tr", "[", "]"},       TagRule{"pos", "\n*", "\n"},
-    TagRule{"gr", "\n*", "\n"},   TagRule{"dtrn", "\n-", "\n"},  TagRule{"ex", "\n=", "\n"},
-    TagRule{"def", "\n", "\n"},   TagRule{"blockquote", "\n", "\n"}, TagRule{"br", "\n", ""},
+    TagRule{"k", LineWith(LineMark::Headword), kNone},
+    TagRule{"tr", {false, TagAction::LabelOpen}, {false, TagAction::LabelClose}},
+    TagRule{"pos", LineWith(LineMark::KindOfWord), kLine},
+    TagRule{"gr", LineWith(LineMark::KindOfWord), kLine},
+    TagRule{"dtrn", LineWith(LineMark::Meaning), kLine},
+    TagRule{"ex", LineWith(LineMark::Example), kLine},
+    TagRule{"def", kLine, kLine},
+    TagRule{"blockquote", kLine, kLine},
+    TagRule{"br", kLine, kNone},
 };
 
 struct NamedCharacter {
@@ -122,16 +141,15 @@ class MarkupWriter {
     out_ += text;
     lineHasText_ = true;
   }
-  // Writes a tag's open or close string.
-  void Apply(std::string_view action) {
-    if (action.starts_with('\n')) {
-      NewLine();
-      action.remove_prefix(1);
-    }
-    if (action == " ") {
-      Space();
-    } else {
-      Mark(action);
+  // Writes what a tag writes where it opens or closes.
+  void Apply(const TagAction& action, const PaneMarkup& markup) {
+    if (action.newLine) NewLine();
+    switch (action.what) {
+      case TagAction::Nothing: break;
+      case TagAction::Space: Space(); break;
+      case TagAction::Mark: Mark(markup.Mark(action.mark)); break;
+      case TagAction::LabelOpen: Mark(markup.Open(Span::Label)); break;
+      case TagAction::LabelClose: Mark(markup.Close(Span::Label)); break;
     }
   }
   std::string Finish() {
@@ -165,7 +183,7 @@ size_t FindClosingTag(std::string_view text, std::string_view tag, size_t from) 
 
 }  // namespace
 
-std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect) {
+std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const PaneMarkup& markup) {
   const std::span<const TagRule> rules =
       dialect == TagDialect::Html ? std::span<const TagRule>(kHtmlRules) : std::span<const TagRule>(kXdxfRules);
   const bool keepBreaks = dialect == TagDialect::Xdxf;
@@ -181,7 +199,7 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect) {
       }
       const size_t end = text.find('>', at);
       if (end == std::string_view::npos) {
-        writer.Text("<");
+        writer.Text(markup.Plain("<"));
         ++at;
         continue;
       }
@@ -197,15 +215,15 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect) {
       const TagRule* rule = FindRule(rules, tag);
       if (rule == nullptr) continue;
       if (closing) {
-        writer.Apply(rule->close);
+        writer.Apply(rule->close, markup);
         continue;
       }
-      writer.Apply(rule->open);
+      writer.Apply(rule->open, markup);
       if (rule->dropContent && !inside.ends_with('/')) {
         const size_t close = FindClosingTag(text, tag, at);
         at = close == std::string_view::npos ? text.size() : close;
       } else if (inside.ends_with('/')) {
-        writer.Apply(rule->close);
+        writer.Apply(rule->close, markup);
       }
       continue;
     }
@@ -218,7 +236,7 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect) {
         if (value == U' ') {
           writer.Space();
         } else {
-          writer.Text(utf8);
+          writer.Text(markup.Plain(utf8));
         }
         at += length;
         continue;
@@ -235,7 +253,7 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect) {
       continue;
     }
     const size_t end = std::min(text.find_first_of("<& \t\n\r\f", at + 1), text.size());
-    writer.Text(text.substr(at, end - at));
+    writer.Text(markup.Plain(text.substr(at, end - at)));
     at = end;
   }
   return writer.Finish();

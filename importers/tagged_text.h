@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "importers/pane_markup.h"
+
 namespace lexorin {
 
 // Articles written in a tag language.
@@ -13,9 +15,11 @@ enum class TagDialect { Html, Xdxf };
 // marks where it maps cleanly: an XDXF key becomes an @ line, its
 // transcription [..], a part of speech or grammar note a * line, a
 // translation a - line, an example an = line; an HTML list item becomes a -
-// line and block elements become line breaks. Other tags are dropped,
+// line and block elements become line breaks (where `markup`'s variant has
+// no line marks, only the line breaks are written). Other tags are dropped,
 // character references decoded, and the content of HTML script and style
-// elements left out. HTML collapses white space; XDXF keeps line breaks.
-std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect);
+// elements left out; the text is plain text of the variant, shown as
+// written. HTML collapses white space; XDXF keeps line breaks.
+std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const PaneMarkup& markup);
 
 }  // namespace lexorin

@@ -6,6 +6,7 @@
 #include "dictionary/headword_compare.h"
 #include "dictionary/text_encoding.h"
 #include "importers/bracket_text.h"
+#include "importers/pane_markup.h"
 
 namespace lexorin {
 namespace {
@@ -130,21 +131,21 @@ void SplitGloss(std::string_view gloss, std::string& definition, std::vector<std
   }
 }
 
-void WriteSense(const Sense& sense, std::u16string_view headword, std::string& out) {
+void WriteSense(const Sense& sense, std::u16string_view headword, const PaneMarkup& markup, std::string& out) {
   std::string text = sense.text;
   const std::vector<Relation> relations = TakeRelations(text);
   std::string definition;
   std::vector<std::string> examples;
   SplitGloss(CollapseSpaces(text), definition, examples);
-  out += sense.number + ". " + PlainBrackets(definition);
-  for (const std::string& example : examples) out += " {" + PlainBrackets(example) + "}";
+  out += sense.number + ". " + markup.Plain(definition);
+  for (const std::string& example : examples) out += " " + markup.Coloured(Span::Example, example);
   out += '\n';
   for (const Relation& relation : relations) {
     std::string names;
     for (const std::string& name : relation.names) {
       if (relation.label->omitsHeadword && HeadwordsEqualIgnoringCase(Utf8ToUtf16(name), headword)) continue;
       if (!names.empty()) names += ", ";
-      names += PlainBrackets(name);
+      names += markup.Plain(name);
     }
     if (!names.empty()) out += "   " + std::string(relation.label->label) + ": " + names + '\n';
   }
@@ -152,8 +153,8 @@ void WriteSense(const Sense& sense, std::u16string_view headword, std::string& o
 
 }  // namespace
 
-std::string WordNetToMarkup(std::u16string_view headword, std::string_view article) {
-  std::string out = PlainBrackets(Utf16ToUtf8(headword)) + '\n';
+std::string WordNetToMarkup(std::u16string_view headword, std::string_view article, const PaneMarkup& markup) {
+  std::string out = markup.Plain(Utf16ToUtf8(headword)) + '\n';
   std::vector<Sense> senses;
   std::vector<std::string> loose;  // lines outside the sense layout, kept as they are
   bool header = true;
@@ -172,13 +173,13 @@ std::string WordNetToMarkup(std::u16string_view headword, std::string_view artic
       senses.back().text += ' ';
       senses.back().text += content;
     } else {
-      loose.push_back(PlainBrackets(CollapseSpaces(content)));
+      loose.push_back(markup.Plain(CollapseSpaces(content)));
     }
   }
   for (const std::string& line : loose) out += line + '\n';
   for (const Sense& sense : senses) {
-    if (!sense.kind.empty()) out += "[" + std::string(sense.kind) + "]\n";
-    WriteSense(sense, headword, out);
+    if (!sense.kind.empty()) out += markup.Coloured(Span::Label, sense.kind) + '\n';
+    WriteSense(sense, headword, markup, out);
   }
   if (out.ends_with('\n')) out.pop_back();
   return out;

@@ -22,6 +22,8 @@
 #include "app/form/splitter_edge.h"
 #include "app/form/start_picture.h"
 #include "app/language/interface_captions.h"
+#include "capture/capture_modes.h"
+#include "capture/ui/capture_tray_images.h"
 #include "dictionary/ui/entry_view.h"
 #include "dictionary/ui/form_tables.h"
 #include "dictionary/ui/headword_list_model.h"
@@ -183,12 +185,34 @@ QWidget* MainForm::BuildQuickButtons() {
     layout->addWidget(button);
   };
   for (const CommandButton& command : kCommandButtons) addButton(command.name, command.text, command.hint);
+  layout->addWidget(BuildCaptureButtons());
   for (const SingleDictionary& single : SingleDictionaries()) {
     if (single.quickButton.empty()) continue;
     addButton(single.quickButton, DesignCaptionOf(*CaptionRowOf(single.menuItem)), single.hint);
   }
   layout->addStretch(1);
   return bar;
+}
+
+QWidget* MainForm::BuildCaptureButtons() {
+  auto* panel = new QWidget;
+  panel->setObjectName("TntPanelQuickTrans");
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  for (const CaptureMode& mode : kCaptureModes) {
+    if (mode.speedButton.empty()) continue;
+    auto* button = new QToolButton;
+    button->setObjectName(Q(mode.speedButton));
+    button->setToolTip(Q(mode.hint));
+    button->setAccessibleName(Q(mode.hint));
+    button->setIcon(capture::CaptureImageIcon(mode.trayImage));
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    button->setEnabled(false);
+    layout->addWidget(button);
+  }
+  return panel;
 }
 
 QWidget* MainForm::BuildGroupPanel(const GroupWidgets& group) {

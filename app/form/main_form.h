@@ -55,6 +55,8 @@ class MainForm : public QMainWindow, public FormParts {
   void BuildTrayMenu();
   QWidget* BuildPages();
   QWidget* BuildQuickButtons();
+  // The capture modes' speed buttons, on the panel TntPanelQuickTrans.
+  QWidget* BuildCaptureButtons();
   QWidget* BuildGroupPanel(const GroupWidgets& group);
   QWidget* BuildPane(PaneId pane);
   QWidget* BuildStartPicture();

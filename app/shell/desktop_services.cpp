@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "capture/ui/capture_tray_images.h"
+
 namespace lexorin {
 
 void DesktopDocumentOpener::Open(const std::filesystem::path& document) {
@@ -22,7 +24,8 @@ SystemTrayIcon::~SystemTrayIcon() { Remove(); }
 bool SystemTrayIcon::Add(QWidget& window) {
   if (icon_) return true;
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
-  icon_ = new QSystemTrayIcon(window.windowIcon());
+  programIcon_ = window.windowIcon();
+  icon_ = new QSystemTrayIcon(captureImage_ < 0 ? programIcon_ : capture::CaptureImageIcon(captureImage_));
   icon_->setToolTip(window.windowTitle());
   // The desktop shows the context menu itself on a right click; only the
   // left click (Trigger) is ours. A double click starts with a Trigger too.
@@ -42,6 +45,11 @@ void SystemTrayIcon::SetClicks(QMenu& menu, std::function<void()> leftClick) {
 
 void SystemTrayIcon::ApplyMenu() {
   if (icon_ && menu_) icon_->setContextMenu(menu_);
+}
+
+void SystemTrayIcon::ShowCaptureImage(int image) {
+  captureImage_ = image;
+  if (icon_) icon_->setIcon(image < 0 ? programIcon_ : capture::CaptureImageIcon(image));
 }
 
 void SystemTrayIcon::Remove() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include <QIcon>
+
 #include "app/shell/shell_services.h"
 
 class QSystemTrayIcon;
@@ -23,6 +25,7 @@ class SystemTrayIcon final : public TrayIcon {
   bool Add(QWidget& window) override;
   void Remove() override;
   void SetClicks(QMenu& menu, std::function<void()> leftClick) override;
+  void ShowCaptureImage(int image) override;
 
  private:
   void ApplyMenu();
@@ -30,6 +33,8 @@ class SystemTrayIcon final : public TrayIcon {
   QSystemTrayIcon* icon_ = nullptr;
   QPointer<QMenu> menu_;
   std::function<void()> leftClick_;
+  QIcon programIcon_;
+  int captureImage_ = -1;
 };
 
 }  // namespace lexorin

@@ -13,6 +13,13 @@
 #include "userdict/ui/dictionary_file_chooser.h"
 
 namespace lexorin {
+namespace capture {
+class CaptureModeController;
+class CaptureTriggerController;
+class CapturedWordLookup;
+class EntryPaneLookup;
+class WordAtPointer;
+}  // namespace capture
 namespace speech {
 class GroupSpeech;
 class GroupSpeechOutput;
@@ -52,6 +59,7 @@ struct WindowServices {
   WordListFileChooser* wordListFiles = nullptr;  // default: the save and open dialogs
   FontChooser* fonts = nullptr;                  // default: the font dialog
   std::optional<FileLocations> files = std::nullopt;  // default: everything in programFolder/Data
+  capture::WordAtPointer* wordAtPointer = nullptr;  // default: no word is ever found under the pointer
 };
 
 // The Dictionary window: the form and the controllers that give its menu
@@ -75,6 +83,10 @@ class DictionaryWindow {
   SessionState& session() { return session_; }
   WindowModesController& windowModes() { return *windowModes_; }
   DropTarget& drops() { return *drops_; }
+  capture::CaptureModeController& captureModes() { return *captureModes_; }
+  capture::CapturedWordLookup& capturedWords() { return *capturedWords_; }
+  capture::EntryPaneLookup& entryPanes() { return *entryPanes_; }
+  capture::CaptureTriggerController& captureTriggers() { return *captureTriggers_; }
 
  private:
   FixedKeyboardLayout fixedLayout_;
@@ -100,6 +112,13 @@ class DictionaryWindow {
   std::unique_ptr<EditorController> editor_;
   std::unique_ptr<SelectableController> selectable_;
   std::unique_ptr<speech::SpeechController> speech_;
+  class CaptureOutputs;
+  std::unique_ptr<CaptureOutputs> captureOutputs_;
+  std::unique_ptr<capture::WordAtPointer> noWordAtPointer_;
+  std::unique_ptr<capture::CaptureModeController> captureModes_;
+  std::unique_ptr<capture::CapturedWordLookup> capturedWords_;
+  std::unique_ptr<capture::EntryPaneLookup> entryPanes_;
+  std::unique_ptr<capture::CaptureTriggerController> captureTriggers_;
   std::unique_ptr<LifeCycleController> lifeCycle_;
   std::unique_ptr<WordListController> wordLists_;
   std::unique_ptr<DropTarget> drops_;

@@ -28,6 +28,9 @@ class TrayIcon {
   // What the icon's clicks do: a left click runs `leftClick`, a right click
   // shows `menu` at the pointer. May be called before or after Add.
   virtual void SetClicks(QMenu& menu, std::function<void()> leftClick) = 0;
+  // The picture of the capture mode that is on (0 to 5), or the program's
+  // icon (-1).
+  virtual void ShowCaptureImage(int /*image*/) {}
 };
 
 // What a window that is not the program's own has: no documents are opened

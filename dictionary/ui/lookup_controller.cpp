@@ -61,15 +61,22 @@ LookupController::LookupController(FormParts& form, RenderController& render, Ba
   BindCommands<LookupController>(form_, *this, kCommands);
 }
 
-void LookupController::LookUpWord(GroupId group, std::u16string_view word) {
-  QComboBox* input = form_.Controls(MainInputWiringOf(group).host()).input;
+void LookupController::LookUpWord(GroupId group, std::u16string_view word, WordLookUp how) {
+  LookUpWordIn(MainInputWiringOf(group).host(), word, how);
+}
+
+void LookupController::LookUpWordIn(PaneId pane, std::u16string_view word, WordLookUp how) {
+  QComboBox* input = form_.Controls(pane).input;
+  const auto wiring = inputWirings_.find(input);
+  if (wiring == inputWirings_.end()) return;
   const QString text = Composed(Q(word));
-  // The same text again is no change: the box would run nothing.
-  if (input->currentText() == text) {
-    InputChanged(MainInputWiringOf(group), text);
-  } else {
+  {
+    // The box's wiring runs once below, also when the text is the same
+    // again (a view emptied since shows it anew): never once per character.
+    const QSignalBlocker quiet(input);
     input->setEditText(text);
   }
+  RunWiring(*wiring->second, text, how);
 }
 
 void LookupController::Find(PaneId pane) {
@@ -95,14 +102,18 @@ bool LookupController::ClickButton(std::string_view name) {
   return false;
 }
 
-void LookupController::InputChanged(const InputWiring& wiring, const QString& text) {
-  if (text.isEmpty()) return;
-  if (wiring.baseForms && Checked(form_, item::Tdngtimnguyenth1)) {
-    form_.WordHandOver().setText(Composed(text));
-    if (baseForms_.FindAndShow(*wiring.baseForms, U16(Composed(text)))) return;
+void LookupController::InputChanged(const InputWiring& wiring, const QString& text) { RunWiring(wiring, text, {}); }
+
+void LookupController::RunWiring(const InputWiring& wiring, const QString& text, WordLookUp how) {
+  if (text.isEmpty() && !how.showAlways) return;
+  if (!text.isEmpty()) {
+    if (how.baseForms && wiring.baseForms && Checked(form_, item::Tdngtimnguyenth1)) {
+      form_.WordHandOver().setText(Composed(text));
+      if (baseForms_.FindAndShow(*wiring.baseForms, U16(Composed(text)))) return;
+    }
+    for (const PaneId pane : wiring.find) Find(pane);
   }
-  for (const PaneId pane : wiring.find) Find(pane);
-  if (wiring.showCondition == ShowOnChange::Always || Checked(form_, item::Tdngdch1)) {
+  if (how.showAlways || wiring.showCondition == ShowOnChange::Always || Checked(form_, item::Tdngdch1)) {
     for (const PaneId pane : wiring.showOnChange) Show(pane);
   }
 }

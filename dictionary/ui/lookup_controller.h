@@ -14,6 +14,16 @@ namespace lexorin {
 
 class RenderController;
 
+// How a word from outside the input boxes is looked up.
+struct WordLookUp {
+  // With "Auto find infinitive", the box's base-form finder is tried first;
+  // false when the caller has tried it already.
+  bool baseForms = true;
+  // The box's panes are shown whatever "Auto translate" says, and even for
+  // an empty word (what the box shows then is its panes' selected entries).
+  bool showAlways = false;
+};
+
 // The look-up chain: input boxes, word lists and the panes' find and show
 // steps, wired as the tables of lookup_wiring.h say; the history of each
 // input box; the clear commands and the option items.
@@ -26,7 +36,10 @@ class LookupController : public QObject {
   // The one way a word from outside the input boxes (a captured or selected
   // word, a drop, a click in an entry view) is looked up: it becomes the text
   // of the group's main input box, and the box's wiring runs as for typing.
-  void LookUpWord(GroupId group, std::u16string_view word);
+  void LookUpWord(GroupId group, std::u16string_view word, WordLookUp how = {});
+  // The same into the input box that `pane` searches from (a group's other
+  // boxes: the Vietnamese-Russian one, say).
+  void LookUpWordIn(PaneId pane, std::u16string_view word, WordLookUp how = {});
 
   // A pane's find step: select the nearest headword of the input box's text.
   void Find(PaneId pane);
@@ -46,6 +59,7 @@ class LookupController : public QObject {
 
  private:
   void InputChanged(const InputWiring& wiring, const QString& text);
+  void RunWiring(const InputWiring& wiring, const QString& text, WordLookUp how);
   void InputKey(const InputWiring& wiring, int key);
   void WordListClicked(PaneId pane, int row);
   void ResultListClicked(const ResultListWiring& wiring, QListWidgetItem* item);

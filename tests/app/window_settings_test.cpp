@@ -246,7 +246,14 @@ void SettingsTest::everyValueSurvivesCloseAndNextStart() {
   // by its own command.
   std::vector<std::string_view> flipped = {"Tdngdch1", "Tdngtimnguyenth1", "Tdngphatam1", "Luonhinth1",
                                            "Cdnhtdintchn1"};
-  for (const CaptureMode& mode : kCaptureModes) flipped.push_back(mode.item);
+  // Capture modes that can be on together: at the first show, a mode
+  // switches off the modes it excludes.
+  for (const CaptureMode& mode : kCaptureModes) {
+    const auto excluded = [&](std::string_view item) {
+      return std::find(mode.excludes.begin(), mode.excludes.end(), item) != mode.excludes.end();
+    };
+    if (std::none_of(flipped.begin(), flipped.end(), excluded)) flipped.push_back(mode.item);
+  }
   std::map<PaneId, size_t> wordCounts;
   {
     auto run = runs.Start();

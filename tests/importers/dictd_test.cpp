@@ -70,12 +70,13 @@ const DictdFixture kDatabase{
 TEST(Dictd, PlainAndCompressedDatabasesImportTheSameEntries) {
   // Description keys are left out; keys take the headword as the article
   // writes it (or as the index's fourth field gives it); equal headwords
-  // keep the index's order; articles are kept as they are.
+  // keep the index's order; articles are kept as written, the codes of the
+  // selectable pane as their look-alikes.
   const Entries expected{
       {"'s Gravenhage", "'s Gravenhage\n    n 1: the seat of government of the Netherlands"},
-      {"C++", "C++\n\n   <language> A language."},
-      {"dilute", "Dilute \\Di*lute\"\\, v. t.\n   To thin."},
-      {"dilute", "Dilute \\Di*lute\"\\, a.\n   Thin."},
+      {"C++", "C˖˖\n\n   <language> A language."},
+      {"dilute", "Dilute \\Di∗lute\"\\, v. t.\n   To thin."},
+      {"dilute", "Dilute \\Di∗lute\"\\, a.\n   Thin."},
       {"Flag Day", "Flag Day\n    n 1: a day"},
       {"flamage", "flame\nflamage\n\n   <messaging> To rant."},
       {"flame", "flame\nflamage\n\n   <messaging> To rant."},

@@ -107,6 +107,34 @@ TEST_F(ImportCommand, ImportsAndReportsTheHeadwordCount) {
                                      {"book", "-sách"}, {"book", "-quyển"}, {"go", "-đi"}}));
 }
 
+TEST_F(ImportCommand, ThePaneDecidesWhichCharactersAreWrittenAsLookAlikes) {
+  // A plain dict-server article: shown as written in the selectable pane
+  // (the default) and in the English-English pane, where only the brackets
+  // are codes. Our own source is mark-up already and is taken as it is.
+  const std::string article = "e-mail [x] *y* -z\n";
+  dir_.Write("db.index", "e-mail\tA\t" + std::string(1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"[article.size()]) + "\n");
+  dir_.Write("db.dict", article);
+  const auto source = dir_.Write("src.txt", "e-mail\n-thư điện tử\n");
+  struct Case {
+    std::string arguments;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"dictd " + (dir_ / "db.index").string(), "e‐mail ⁅x⁆ ∗y∗ ‐z"},
+      {"--pane Selectable1 dictd " + (dir_ / "db.index").string(), "e‐mail ⁅x⁆ ∗y∗ ‐z"},
+      {"--pane EngEng dictd " + (dir_ / "db.index").string(), "e-mail ⁅x⁆ *y* -z"},
+      {"--pane EngEng text " + source.string(), "-thư điện tử"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result result = Run(c.arguments + " " + (dir_ / "out").string());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto entries = test::ReadBack(dir_ / "out");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].second, c.body);
+  }
+}
+
 TEST_F(ImportCommand, DamagedSourcesExitWithThreeAndWriteNothing) {
   const auto out = dir_ / "dict";
   ASSERT_EQ(Run("text " + dir_.Write("good.txt", "a\n-x\n").string() + " " + out.string()).exitCode, 0);
@@ -141,7 +169,7 @@ TEST_F(ImportCommand, WrongCommandLinesAreUsageErrors) {
   const auto source = dir_.Write("src.txt", "a\n-x\n");
   for (const std::string& arguments : std::vector<std::string>{
            "text " + source.string(), "pdf " + source.string() + " out", "dictd --style fancy x.index out",
-        "text --style wordnet " + source.string() + " out"}) {
+        "text --style wordnet " + source.string() + " out", "--pane Nowhere text " + source.string() + " out"}) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(Run(arguments).exitCode, 2);
   }

@@ -17,7 +17,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 // file in the reverse order of the index, as nothing requires them in order.
 struct StarDictFixture {
   Entries articles;  // word, article bytes
-  std::vector<std::pair<std::string, uint32_t>> synonyms;
+  std::vector<std::pair<std::string, uint32_t>> synonyms = {};
   int offsetBits = 32;
   bool compressed = false;
   std::string sameTypeSequence = "m";
@@ -82,7 +82,7 @@ std::string ImportFailure(const test::TempDir& dir, const std::filesystem::path&
   return {};
 }
 
-const Entries kArticles{{"apple", "-quả táo"}, {"Book", "@Book\n-sách, cuốn sách"}, {"cat", "-con mèo"}};
+const Entries kArticles{{"apple", "quả táo."}, {"Book", "Book:\n sách, cuốn sách"}, {"cat", "con mèo."}};
 
 TEST(StarDict, EveryLayoutImportsTheSameEntries) {
   struct Layout {
@@ -99,11 +99,11 @@ TEST(StarDict, EveryLayoutImportsTheSameEntries) {
     StarDictFixture fixture{kArticles, {}, layout.offsetBits, layout.compressed};
     fixture.compressedIndex = layout.compressedIndex;
     if (layout.synonyms) fixture.synonyms = {{"tome", 1}, {"kitty", 2}, {"Apple", 0}};
-    Entries expected{{"apple", "-quả táo"}, {"Book", "@Book\n-sách, cuốn sách"}, {"cat", "-con mèo"}};
+    Entries expected = kArticles;
     if (layout.synonyms) {
       // Each synonym shows its entry's text, and sorts after an equal headword.
-      expected = {{"apple", "-quả táo"}, {"Apple", "-quả táo"}, {"Book", "@Book\n-sách, cuốn sách"},
-                  {"cat", "-con mèo"}, {"kitty", "-con mèo"}, {"tome", "@Book\n-sách, cuốn sách"}};
+      expected = {{"apple", "quả táo."}, {"Apple", "quả táo."}, {"Book", "Book:\n sách, cuốn sách"},
+                  {"cat", "con mèo."}, {"kitty", "con mèo."}, {"tome", "Book:\n sách, cuốn sách"}};
     }
     EXPECT_EQ(Import(dir, fixture.Write(dir)), expected);
   }
@@ -113,14 +113,15 @@ TEST(StarDict, ArticlesWithTheirOwnFieldTypes) {
   // Without a same-type sequence each field carries its type; text fields
   // end at NUL, binary ones have a size. Sounds are left out; 8-bit text
   // that is not UTF-8 is Vietnamese code page 1258; HTML and XDXF become
-  // text with line marks.
+  // text with line marks. Text is shown as written: its hyphens are not
+  // the line marks of the selectable pane.
   test::TempDir dir;
   const std::string nul(1, '\0');
   const std::string article = "m-plain" + nul + "W" + test::BigEndian(3, 4) + "wav" + "l-\xD0i" + nul +
                               "h<b>in</b> &amp; <i>out</i><br>next" + nul + "x<k>go</k> <tr>ɡoʊ</tr><dtrn>đi</dtrn>" + nul;
   StarDictFixture fixture{{{"go", article}}};
   fixture.sameTypeSequence.clear();
-  EXPECT_EQ(Import(dir, fixture.Write(dir)), (Entries{{"go", "-plain\n-Đi\nin & out\nnext\n@go [ɡoʊ]\n-đi"}}));
+  EXPECT_EQ(Import(dir, fixture.Write(dir)), (Entries{{"go", "‐plain\n‐Đi\nin & out\nnext\n@go [ɡoʊ]\n-đi"}}));
 }
 
 TEST(StarDict, SameTypeSequenceLeavesTheLastFieldUnterminated) {
@@ -128,7 +129,7 @@ TEST(StarDict, SameTypeSequenceLeavesTheLastFieldUnterminated) {
   const std::string nul(1, '\0');
   StarDictFixture fixture{{{"book", "bʊk" + nul + "-sách"}, {"go", "ɡoʊ" + nul + "-đi"}}};
   fixture.sameTypeSequence = "tm";
-  EXPECT_EQ(Import(dir, fixture.Write(dir)), (Entries{{"book", "bʊk\n-sách"}, {"go", "ɡoʊ\n-đi"}}));
+  EXPECT_EQ(Import(dir, fixture.Write(dir)), (Entries{{"book", "bʊk\n‐sách"}, {"go", "ɡoʊ\n‐đi"}}));
 }
 
 TEST(StarDict, TruncatedIndexNamesTheEntryThatIsCut) {

@@ -2,6 +2,7 @@
 // sources, into the four dictionary files.
 #include <iostream>
 
+#include "dictionary/catalogue.h"
 #include "importers/importer.h"
 #include "tools/cli.h"
 
@@ -15,7 +16,7 @@ std::string Names(auto list) {
 }
 
 int RunImport(CommandContext& context) {
-  const Arguments args(context.args, {}, {"--style"});
+  const Arguments args(context.args, {}, {"--style", "--pane"});
   if (args.Positional().size() != 3) {
     std::string sources;
     for (const ImportFormatInfo& format : ImportFormats()) {
@@ -33,9 +34,17 @@ int RunImport(CommandContext& context) {
     if (!chosen) throw UsageError("unknown style " + *styleName + " (styles: " + Names(ArticleStyles()) + ")");
     style = *chosen;
   }
+  // The pane that will show the dictionary decides which characters are
+  // mark-up codes and must be written as look-alikes.
+  PaneId pane = PaneId::Selectable1;
+  if (const auto paneName = args.Value("--pane")) {
+    const auto chosen = PaneByName(*paneName);
+    if (!chosen) throw UsageError("unknown pane " + *paneName + " (panes: " + Names(Panes()) + ")");
+    pane = *chosen;
+  }
   const std::filesystem::path source = args.Positional()[1];
   const std::filesystem::path outBase = args.Positional()[2];
-  const ImportedEntries imported = ImportDictionary(*format, source, outBase, style);
+  const ImportedEntries imported = ImportDictionary(*format, source, outBase, style, pane);
   if (imported.shortened > 0) {
     std::cerr << "lexorin import: " << imported.shortened << " entries were longer than an entry may be and were cut\n";
   }
@@ -44,7 +53,7 @@ int RunImport(CommandContext& context) {
 }
 
 const CommandRegistration kImport{
-    "import", "import [--style plain|wordnet|foldoc] text|stardict|dictd SOURCE OUTBASE", &RunImport};
+    "import", "import [--pane PANE] [--style plain|wordnet|foldoc] text|stardict|dictd SOURCE OUTBASE", &RunImport};
 
 }  // namespace
 }  // namespace lexorin::cli

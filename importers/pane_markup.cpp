@@ -1,0 +1,172 @@
+#include "importers/pane_markup.h"
+
+#include <array>
+
+namespace lexorin {
+namespace {
+
+enum : unsigned {
+  kIpaFull = 1u << static_cast<int>(MarkupVariant::IpaFull),
+  kIpaCore = 1u << static_cast<int>(MarkupVariant::IpaCore),
+  kCore = 1u << static_cast<int>(MarkupVariant::Core),
+  kCoreHash = 1u << static_cast<int>(MarkupVariant::CoreHash),
+  kBrackets = 1u << static_cast<int>(MarkupVariant::BracketOnly),
+  kIpa = kIpaFull | kIpaCore,
+  kLineMarks = kIpaFull | kIpaCore | kCore | kCoreHash,
+};
+
+// One character of plain text that the mark-up of some variant would read
+// as a code (or swap for a phonetic look-alike), and what an importer writes
+// in its place so the text is shown as written.
+struct LookAlike {
+  char32_t character;
+  std::string_view replacement;  // UTF-8
+  std::string_view name;
+};
+
+struct LookAlikeRow {
+  LookAlike lookAlike;
+  unsigned variants;  // the variants that would not show the character as itself
+  bool phonetic = false;  // swapped for a look-alike, not a code
+};
+
+// Each look-alike is a character the pane fonts (DejaVu Sans, with a
+// fallback for the full-width @) show and that no variant reads as a code.
+constexpr std::array kRows{
+    LookAlikeRow{{U'@', "\uFF20", "full-width commercial at"}, kLineMarks},
+    LookAlikeRow{{U'*', "\u2217", "asterisk operator"}, kLineMarks},
+    LookAlikeRow{{U'-', "\u2010", "hyphen"}, kLineMarks},
+    LookAlikeRow{{U'=', "\uA78A", "modifier letter short equals sign"}, kLineMarks},
+    LookAlikeRow{{U'+', "\u02D6", "modifier letter plus sign"}, kLineMarks},
+    LookAlikeRow{{U'!', "\u01C3", "Latin letter retroflex click"}, kIpa},
+    LookAlikeRow{{U'#', "\u266F", "music sharp sign"}, kCoreHash},
+    LookAlikeRow{{U'{', "\u2774", "medium left curly bracket ornament"}, kIpaFull | kBrackets},
+    LookAlikeRow{{U'}', "\u2775", "medium right curly bracket ornament"}, kIpaFull | kBrackets},
+    LookAlikeRow{{U'[', "\u2045", "left square bracket with quill"}, kIpaFull | kBrackets},
+    LookAlikeRow{{U']', "\u2046", "right square bracket with quill"}, kIpaFull | kBrackets},
+    LookAlikeRow{{U'\u2021', "\u01C2", "Latin letter alveolar click"}, kIpaFull},
+    LookAlikeRow{{U'\u2020', "\u271D", "Latin cross"}, kIpaFull},
+    // Phonetic letters the IPA variants would swap for look-alikes of
+    // their own; these keep the letter the text means.
+    LookAlikeRow{{U'\u0259', "\u01DD", "Latin small letter turned e"}, kIpa, true},
+    LookAlikeRow{{U'\u0254', "\u2184", "Latin small letter reversed c"}, kIpa, true},
+    LookAlikeRow{{U'\u0283', "\u222B", "integral"}, kIpa, true},
+    LookAlikeRow{{U'\u0273', "n\u0322", "n with combining retroflex hook below"}, kIpa, true},
+    LookAlikeRow{{U'\u0251', "\u03B1", "Greek small letter alpha"}, kIpa, true},
+    LookAlikeRow{{U'\u028C', "\u1D27", "Greek letter small capital lambda"}, kIpa, true},
+    LookAlikeRow{{U'\u02A4', "d\u0292", "d and ezh"}, kIpa, true},
+};
+
+unsigned BitOf(MarkupVariant variant) { return 1u << static_cast<int>(variant); }
+
+const LookAlikeRow* RowOf(char32_t c, MarkupVariant variant) {
+  for (const LookAlikeRow& row : kRows) {
+    if (row.lookAlike.character == c) return (row.variants & BitOf(variant)) ? &row : nullptr;
+  }
+  return nullptr;
+}
+
+// The codes that open and close each span, per variant (empty: none).
+struct SpanCodes {
+  std::string_view open, close;
+};
+struct VariantCodes {
+  SpanCodes label, example, reference;
+  bool lineMarks;
+};
+constexpr VariantCodes kVariantCodes[] = {
+    /* IpaFull */ {{"[", "]"}, {"{", "}"}, {"{", "}"}, true},
+    /* IpaCore */ {{"*", "+"}, {"=", "+"}, {}, true},
+    /* Core */ {{"*", "+"}, {"=", "+"}, {}, true},
+    /* CoreHash */ {{"#", "+"}, {"=", "+"}, {}, true},
+    /* BracketOnly */ {{"[", "]"}, {"{", "}"}, {"{", "}"}, false},
+};
+constexpr std::string_view kLineMarkCodes[] = {"@", "*", "-", "=", "+"};
+
+constexpr PaneMarkup::CodePair kIpaFullSpans[] = {{U'{', U'}'}, {U'[', U']'}, {U'\u2020', U'\u2021'}};
+constexpr PaneMarkup::CodePair kBracketSpans[] = {{U'{', U'}'}, {U'[', U']'}};
+
+// The length of the UTF-8 sequence at `at` and its value; 0 when it is
+// malformed.
+size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    value = lead;
+    return 1;
+  }
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  value = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(at + i) & 0x3F);
+  }
+  return length;
+}
+
+}  // namespace
+
+PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {}
+
+bool PaneMarkup::IsSpecial(char32_t c) const { return RowOf(c, variant_) != nullptr; }
+
+bool PaneMarkup::IsCode(char32_t c) const {
+  const LookAlikeRow* row = RowOf(c, variant_);
+  return row != nullptr && !row->phonetic;
+}
+
+std::span<const PaneMarkup::CodePair> PaneMarkup::SpanCodes() const {
+  if (variant_ == MarkupVariant::IpaFull) return kIpaFullSpans;
+  if (variant_ == MarkupVariant::BracketOnly) return kBracketSpans;
+  return {};
+}
+
+std::string PaneMarkup::Plain(std::string_view utf8) const {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    char32_t c = 0;
+    const size_t length = DecodeUtf8(utf8, at, c);
+    if (length == 0) {
+      out += utf8[at++];
+      continue;
+    }
+    if (const LookAlikeRow* row = RowOf(c, variant_)) {
+      out += row->lookAlike.replacement;
+    } else {
+      out.append(utf8.substr(at, length));
+    }
+    at += length;
+  }
+  return out;
+}
+
+static const SpanCodes& CodesOf(MarkupVariant variant, Span span) {
+  const VariantCodes& codes = kVariantCodes[static_cast<size_t>(variant)];
+  return span == Span::Label ? codes.label : span == Span::Example ? codes.example : codes.reference;
+}
+
+std::string_view PaneMarkup::Open(Span span) const { return CodesOf(variant_, span).open; }
+std::string_view PaneMarkup::Close(Span span) const { return CodesOf(variant_, span).close; }
+
+std::string PaneMarkup::Coloured(Span span, std::string_view text) const {
+  std::string out(Open(span));
+  out += Plain(text);
+  out += Close(span);
+  return out;
+}
+
+std::string_view PaneMarkup::Mark(LineMark mark) const {
+  if (!kVariantCodes[static_cast<size_t>(variant_)].lineMarks) return {};
+  return kLineMarkCodes[static_cast<size_t>(mark)];
+}
+
+const PaneMarkup& MarkupOf(MarkupVariant variant) {
+  static const PaneMarkup kMarkups[] = {PaneMarkup(MarkupVariant::IpaFull), PaneMarkup(MarkupVariant::IpaCore),
+                                        PaneMarkup(MarkupVariant::Core), PaneMarkup(MarkupVariant::CoreHash),
+                                        PaneMarkup(MarkupVariant::BracketOnly)};
+  return kMarkups[static_cast<size_t>(variant)];
+}
+
+}  // namespace lexorin
