@@ -56,12 +56,14 @@ class Single:
     foreign: str | None  # hunspell dictionary of the other language, None for Korean and Japanese
     vietnamese: str      # line codes whose text is Vietnamese
     head_is_vietnamese: bool = False
+    # Letters the file's pronunciations write otherwise (German r is ʁ).
+    not_in_pronunciation: str = ""
 
 
 SINGLES = {
     "AnhAnhTinHoc": Single("brackets", "alphabetical", "en_US", ""),
     "AnhVietTinHoc": Single("codes", "alphabetical", "en_US", "*-+"),
-    "DucViet": Single("codes", "by kind", "de_DE", "*-+"),
+    "DucViet": Single("codes", "by kind", "de_DE", "*-+", not_in_pronunciation="r"),
     "VietDuc": Single("codes", "by kind", "de_DE", "*=", head_is_vietnamese=True),
     "HanViet": Single("codes", "by kind", None, "*-+"),
     "NhatViet": Single("codes", "by kind", None, "*-+"),
@@ -192,6 +194,8 @@ def layout_problems(name, blocks):
         first = ("@" if single.layout == "codes" else "") + head + " "
         if not body or not body[0].startswith(first) or not PRONUNCIATION.fullmatch(body[0][len(first):]):
             problems.append(f"{where}: second line is not '{first}' with a /pronunciation/ or [pronunciation]")
+        elif any(c in PRONUNCIATION.search(body[0]).group(0) for c in single.not_in_pronunciation):
+            problems.append(f"{where}: the pronunciation has one of {single.not_in_pronunciation!r}: {body[0]!r}")
         elif single.head_is_vietnamese and body[0] != f"@{head} [{word_ipa(head)}]":
             problems.append(f"{where}: the pronunciation is not [{word_ipa(head)}]")
         for i, line in enumerate(body[1:], 1):
