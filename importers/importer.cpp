@@ -94,10 +94,32 @@ std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info
   return packed.Read(0, packed.size());
 }
 
-size_t FitBodies(std::vector<DictionaryEntry>& entries) {
-  size_t shortened = 0;
-  for (DictionaryEntry& entry : entries) shortened += FitEntryBody(entry.body) ? 1 : 0;
-  return shortened;
+// Gathers the entries in the source's order.
+class CollectingSink final : public EntrySink {
+ public:
+  BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
+    At(order) = {std::move(headword), std::move(body)};
+    return order;
+  }
+  void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
+    std::string copy = entries_.at(body).body;
+    At(order) = {std::move(headword), std::move(copy)};
+  }
+  std::vector<DictionaryEntry> Take() { return std::move(entries_); }
+
+ private:
+  DictionaryEntry& At(uint64_t order) {
+    if (order >= entries_.size()) entries_.resize(order + 1);
+    return entries_[order];
+  }
+  std::vector<DictionaryEntry> entries_;
+};
+
+template <typename Stream>
+ImportedEntries Collect(Stream stream) {
+  CollectingSink sink;
+  const size_t shortened = stream(sink);
+  return {sink.Take(), shortened};
 }
 
 std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std::string_view article,
@@ -112,18 +134,80 @@ std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std:
   return markup.Plain(body);
 }
 
-ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup&,
-                               const SourceFiles& files) {
-  return ReadTextSource(source, files);
+size_t StreamTextFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup&, const SourceFiles& files,
+                        EntrySink& sink) {
+  return StreamTextSource(source, files, sink);
 }
-ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup& markup,
-                                   const SourceFiles& files) {
-  return ReadStarDict(source, markup, files);
+size_t StreamStarDictFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup& markup,
+                            const SourceFiles& files, EntrySink& sink) {
+  return StreamStarDict(source, markup, files, sink);
 }
 
-constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &ReadTextFormat},
-                              ImportFormatInfo{"stardict", "the .ifo file", false, &ReadStarDictFormat},
-                              ImportFormatInfo{"dictd", "the .index file", true, &ReadDictd}};
+constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &StreamTextFormat},
+                              ImportFormatInfo{"stardict", "the .ifo file", false, &StreamStarDictFormat},
+                              ImportFormatInfo{"dictd", "the .index file", true, &StreamDictd}};
+
+// Writes what a reader hands it into the dictionary's files, headwords in
+// composed form. The dictionary's folder is made at the first entry, and
+// removed again, with whatever other folders were made for it, when the
+// import fails.
+class WritingSink final : public EntrySink {
+ public:
+  explicit WritingSink(const std::filesystem::path& outBase)
+      : outBase_(outBase), writer_(std::in_place, DictionaryPaths::ForBasePath(outBase)) {}
+  ~WritingSink() override {
+    if (finished_) return;
+    writer_.reset();  // its temporaries go first
+    for (const std::filesystem::path& folder : madeFolders_) {
+      std::error_code ignored;
+      std::filesystem::remove(folder, ignored);  // only when empty
+    }
+  }
+  WritingSink(const WritingSink&) = delete;
+  WritingSink& operator=(const WritingSink&) = delete;
+
+  BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
+    if (!started_) Start();
+    const auto ref = writer_->Add(order, Composed(std::move(headword)), body);
+    return (uint64_t{ref.offset} << 32) | ref.length;
+  }
+  void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
+    writer_->AddSharing(order, Composed(std::move(headword)),
+                       {static_cast<uint32_t>(body >> 32), static_cast<uint32_t>(body & 0xFFFFFFFFu)});
+  }
+  size_t size() const { return writer_->size(); }
+  void Finish() {
+    if (!started_) Start();
+    writer_->Finish();
+    finished_ = true;
+  }
+
+ private:
+  static std::u16string Composed(std::u16string headword) {
+    std::u16string composed = ComposedText(headword);
+    return HeadwordProblem(composed).empty() ? composed : headword;
+  }
+  void Start() {
+    started_ = true;
+    if (!outBase_.has_parent_path()) return;
+    // The folders that are missing, deepest first.
+    for (std::filesystem::path folder = outBase_.parent_path(); !folder.empty() && folder != folder.parent_path();
+         folder = folder.parent_path()) {
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) break;
+      madeFolders_.push_back(folder);
+    }
+    std::error_code error;
+    std::filesystem::create_directories(outBase_.parent_path(), error);
+    if (error) throw DataFileError(outBase_.parent_path(), error.message());
+  }
+
+  std::filesystem::path outBase_;
+  std::optional<StreamingDictionaryWriter> writer_;
+  std::vector<std::filesystem::path> madeFolders_;
+  bool started_ = false;
+  bool finished_ = false;
+};
 
 }  // namespace
 
@@ -169,11 +253,35 @@ const ImportFormatInfo* ImportFormatByName(std::string_view name) {
   return nullptr;
 }
 
+ImportedEntries ImportFormatInfo::read(const std::filesystem::path& source, ArticleStyle style,
+                                      const PaneMarkup& markup, const SourceFiles& files) const {
+  return Collect([&](EntrySink& sink) { return stream(source, style, markup, files, sink); });
+}
+
 ImportedEntries ReadTextSource(const std::filesystem::path& source, const SourceFiles& files) {
-  return {ParseTextSource(files.Read(source), source), 0};
+  return Collect([&](EntrySink& sink) { return StreamTextSource(source, files, sink); });
 }
 
 ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup, const SourceFiles& files) {
+  return Collect([&](EntrySink& sink) { return StreamStarDict(ifo, markup, files, sink); });
+}
+
+ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style, const PaneMarkup& markup,
+                          const SourceFiles& files) {
+  return Collect([&](EntrySink& sink) { return StreamDictd(index, style, markup, files, sink); });
+}
+
+size_t StreamTextSource(const std::filesystem::path& source, const SourceFiles& files, EntrySink& sink) {
+  std::vector<DictionaryEntry> entries = ParseTextSource(files.Read(source), source);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    sink.Add(i, std::move(entries[i].headword), std::move(entries[i].body));
+    entries[i] = {};
+  }
+  return 0;
+}
+
+size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup, const SourceFiles& files,
+                      EntrySink& sink) {
   const std::filesystem::path stem = Stem(ifo);
   const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
@@ -191,39 +299,45 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup&
                       "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
   }
 
-  ImportedEntries result;
   std::vector<ArticleRef> refs;
   refs.reserve(index.size());
-  result.entries.reserve(index.size());
   for (const StarDictIndexEntry& entry : index) {
-    result.entries.push_back({CheckedHeadword(entry.word, indexName, kAtByte, entry.position), {}});
+    CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
     refs.push_back({entry.offset, entry.size, kAtByte, entry.position});
   }
+  // What synonyms need of the entries they point at.
+  std::vector<EntrySink::BodyHandle> bodies(index.size());
+  std::vector<bool> cut(index.size());
+  size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(stem, files);
   ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& article) {
     const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), refs[i].offset);
-    result.entries[i].body = StarDictFieldsToMarkup(fields, markup);
+    std::string body = StarDictFieldsToMarkup(fields, markup);
+    cut[i] = FitEntryBody(body);
+    shortened += cut[i] ? 1 : 0;
+    bodies[i] = sink.Add(i, Utf8ToUtf16(index[i].word), std::move(body));
   });
 
   // Synonyms: extra headwords whose entry is the one they point at.
   const std::filesystem::path synonymName = stem.string() + ".syn";
   if (files.Has(synonymName)) {
-    const size_t mainCount = result.entries.size();
+    const size_t mainCount = index.size();
+    uint64_t order = mainCount;
     for (const StarDictSynonym& synonym : ParseStarDictSynonyms(files.Read(synonymName), synonymName)) {
       if (synonym.entry >= mainCount) {
         throw ImportError(synonymName, kAtByte, synonym.position,
                           "points at entry " + std::to_string(synonym.entry) + " of " + std::to_string(mainCount));
       }
-      result.entries.push_back({CheckedHeadword(synonym.word, synonymName, kAtByte, synonym.position),
-                                result.entries[synonym.entry].body});
+      sink.AddSharing(order++, CheckedHeadword(synonym.word, synonymName, kAtByte, synonym.position),
+                      bodies[synonym.entry]);
+      shortened += cut[synonym.entry] ? 1 : 0;
     }
   }
-  result.shortened = FitBodies(result.entries);
-  return result;
+  return shortened;
 }
 
-ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
-                          const SourceFiles& files) {
+size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
+                   const SourceFiles& files, EntrySink& sink) {
   const std::vector<DictdIndexLine> lines = ParseDictdIndex(files.Read(indexName), indexName);
   const bool keepsAllCharacters = std::any_of(lines.begin(), lines.end(), [](const DictdIndexLine& line) {
     return line.key == "00-database-allchars" || line.key == "00databaseallchars";
@@ -235,8 +349,7 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
     headwords.push_back(&line);
     refs.push_back({line.offset, line.length, kAtLine, line.line});
   }
-  ImportedEntries result;
-  result.entries.resize(headwords.size());
+  size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
   ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& bytes) {
     const DictdIndexLine& line = *headwords[i];
@@ -246,29 +359,20 @@ ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle s
     if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
       throw ImportError(indexName, kAtLine, line.line, problem);
     }
-    result.entries[i].body = StyledArticle(style, headword, article, markup);
-    result.entries[i].headword = std::move(headword);
+    std::string body = StyledArticle(style, headword, article, markup);
+    shortened += FitEntryBody(body) ? 1 : 0;
+    sink.Add(i, std::move(headword), std::move(body));
   });
-  result.shortened = FitBodies(result.entries);
-  return result;
+  return shortened;
 }
 
-ImportedEntries ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
-                                 const std::filesystem::path& outBase, ArticleStyle style, PaneId pane) {
-  ImportedEntries imported = format.read(source, style, MarkupOf(pane), DiskFiles());
-  if (imported.entries.empty()) throw DataFileError(source, "holds no entries");
-  for (DictionaryEntry& entry : imported.entries) {
-    std::u16string composed = ComposedText(entry.headword);
-    if (HeadwordProblem(composed).empty()) entry.headword = std::move(composed);
-  }
-  SortEntries(imported.entries);
-  if (outBase.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(outBase.parent_path(), error);
-    if (error) throw DataFileError(outBase.parent_path(), error.message());
-  }
-  WriteDictionary(DictionaryPaths::ForBasePath(outBase), imported.entries);
-  return imported;
+ImportSummary ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
+                               const std::filesystem::path& outBase, ArticleStyle style, PaneId pane) {
+  WritingSink sink(outBase);
+  const size_t shortened = format.stream(source, style, MarkupOf(pane), DiskFiles(), sink);
+  if (sink.size() == 0) throw DataFileError(source, "holds no entries");
+  sink.Finish();
+  return {sink.size(), shortened};
 }
 
 }  // namespace lexorin
