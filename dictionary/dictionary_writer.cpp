@@ -240,9 +240,22 @@ void StreamingDictionaryWriter::Grow() {
 
 void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view headword, BodyRef body) {
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
-  if (headwords_.size() + headword.size() > UINT32_MAX) throw DataFileError(paths_.headwords, "too many headwords");
-  entries_.push_back({order, static_cast<uint32_t>(headwords_.size()), static_cast<uint32_t>(headword.size()), body});
-  headwords_ += headword;
+  if (headword.size() > kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
+  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() > kHeadwordBlock) {
+    if ((headwordBlocks_.size() + 1) * kHeadwordBlock > UINT32_MAX) {
+      throw DataFileError(paths_.headwords, "too many headwords");
+    }
+    headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
+  }
+  std::u16string& block = headwordBlocks_.back();
+  const size_t start = (headwordBlocks_.size() - 1) * kHeadwordBlock + block.size();
+  block += headword;
+  entries_.push_back({order, static_cast<uint32_t>(start), static_cast<uint32_t>(headword.size()), body});
+}
+
+std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) const {
+  return std::u16string_view(headwordBlocks_[entry.headwordStart / kHeadwordBlock])
+      .substr(entry.headwordStart % kHeadwordBlock, entry.headwordLength);
 }
 
 StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
@@ -270,11 +283,8 @@ void StreamingDictionaryWriter::Finish() {
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
   std::vector<Body>().swap(bodies_);
   std::vector<uint32_t>().swap(slots_);
-  const auto headwordOf = [&](const Entry& entry) {
-    return std::u16string_view(headwords_).substr(entry.headwordStart, entry.headwordLength);
-  };
   std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-    const int compared = CompareHeadwords(headwordOf(a), headwordOf(b));
+    const int compared = CompareHeadwords(HeadwordOf(a), HeadwordOf(b));
     return compared != 0 ? compared < 0 : a.order < b.order;
   });
   bodyFile_->Close();
@@ -285,7 +295,7 @@ void StreamingDictionaryWriter::Finish() {
     OutputFile lengths(TemporaryName(paths_.lengths));
     headwords.Append("\xFF\xFE");
     for (const Entry& entry : entries_) {
-      AppendUtf16Le(headwords.buffer(), headwordOf(entry));
+      AppendUtf16Le(headwords.buffer(), HeadwordOf(entry));
       headwords.Append(std::string_view("\r\0\n\0", 4));
       offsets.Append(EncodeRadix64(entry.body.offset) + "\r\n");
       lengths.Append(EncodeRadix64(entry.body.length) + "\r\n");

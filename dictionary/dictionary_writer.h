@@ -64,6 +64,8 @@ class StreamingDictionaryWriter {
   // Adds a headword whose body is one already added.
   void AddSharing(uint64_t order, std::u16string_view headword, BodyRef body);
 
+  // Room for `entries` entries, when their number is known ahead.
+  void Reserve(size_t entries) { entries_.reserve(entries); }
   size_t size() const { return entries_.size(); }
   void Finish();
 
@@ -88,7 +90,11 @@ class StreamingDictionaryWriter {
   BodyHash hash_;
   std::unique_ptr<OutputFile> bodyFile_;  // the entry file's temporary
   std::string scratch_;                    // a body read back
-  std::u16string headwords_;  // every headword, one after another
+  std::u16string_view HeadwordOf(const Entry& entry) const;
+  // Every headword, one after another, in blocks of kHeadwordBlock units
+  // (a headword never spans two), so the store never grows by copying.
+  static constexpr size_t kHeadwordBlock = size_t{1} << 20;
+  std::vector<std::u16string> headwordBlocks_;
   std::vector<Entry> entries_;
   std::vector<Body> bodies_;
   std::vector<uint32_t> slots_;  // open addressing: 1 + index into bodies_, 0 free

@@ -30,33 +30,33 @@ std::filesystem::path Stem(const std::filesystem::path& source) {
   return source.parent_path() / source.stem();
 }
 
-// An article reference of an index: where it points, and the place in the
-// index to blame when it points nowhere.
+// Where an index says an article lies, and the place in the index to blame
+// when it points nowhere.
 struct ArticleRef {
   uint64_t offset;
   uint64_t length;
-  std::string_view unit;
   uint64_t position;
 };
 
-// Reads the articles of `refs` in the order they lie in the article file
-// (so a compressed file inflates each chunk once) and hands each to
-// `take(index, bytes)`.
-template <typename Take>
-void ReadArticles(ArticleFile& articles, const std::vector<ArticleRef>& refs, const std::filesystem::path& indexName,
-                  Take take) {
-  std::vector<size_t> order(refs.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return refs[a].offset < refs[b].offset; });
-  for (const size_t index : order) {
-    const ArticleRef& ref = refs[index];
+// Reads the `count` articles that `refOf(i)` point at in the order they lie
+// in the article file (so a compressed file inflates each chunk once) and
+// hands each to `take(i, bytes)`. `unit` names what positions count.
+template <typename RefOf, typename Take>
+void ReadArticles(ArticleFile& articles, size_t count, RefOf refOf, std::string_view unit,
+                  const std::filesystem::path& indexName, Take take) {
+  std::vector<uint32_t> order(count);
+  std::iota(order.begin(), order.end(), uint32_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return refOf(a).offset < refOf(b).offset; });
+  for (const uint32_t index : order) {
+    const ArticleRef ref = refOf(index);
     if (ref.length > kMaxArticleBytes) {
-      throw ImportError(indexName, ref.unit, ref.position,
+      throw ImportError(indexName, unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + " is " + std::to_string(ref.length) +
                             " bytes long; an article is read up to " + std::to_string(kMaxArticleBytes) + " bytes");
     }
     if (!articles.Holds(ref.offset, ref.length)) {
-      throw ImportError(indexName, ref.unit, ref.position,
+      throw ImportError(indexName, unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + ", " + std::to_string(ref.length) +
                             " bytes long, lies past the end of " + articles.path().filename().string() + " (" +
                             std::to_string(articles.size()) + " bytes)");
@@ -101,6 +101,7 @@ class CollectingSink final : public EntrySink {
     At(order) = {std::move(headword), std::move(body)};
     return order;
   }
+  void Expect(size_t entries) override { entries_.reserve(entries); }
   void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
     std::string copy = entries_.at(body).body;
     At(order) = {std::move(headword), std::move(copy)};
@@ -175,6 +176,7 @@ class WritingSink final : public EntrySink {
     writer_->AddSharing(order, Composed(std::move(headword)),
                        {static_cast<uint32_t>(body >> 32), static_cast<uint32_t>(body & 0xFFFFFFFFu)});
   }
+  void Expect(size_t entries) override { writer_->Reserve(entries); }
   size_t size() const { return writer_->size(); }
   void Finish() {
     if (!started_) Start();
@@ -273,6 +275,7 @@ ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style
 
 size_t StreamTextSource(const std::filesystem::path& source, const SourceFiles& files, EntrySink& sink) {
   std::vector<DictionaryEntry> entries = ParseTextSource(files.Read(source), source);
+  sink.Expect(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     sink.Add(i, std::move(entries[i].headword), std::move(entries[i].body));
     entries[i] = {};
@@ -299,19 +302,16 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
                       "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
   }
 
-  std::vector<ArticleRef> refs;
-  refs.reserve(index.size());
-  for (const StarDictIndexEntry& entry : index) {
-    CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
-    refs.push_back({entry.offset, entry.size, kAtByte, entry.position});
-  }
+  for (const StarDictIndexEntry& entry : index) CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
+  sink.Expect(index.size());
   // What synonyms need of the entries they point at.
   std::vector<EntrySink::BodyHandle> bodies(index.size());
   std::vector<bool> cut(index.size());
   size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(stem, files);
-  ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& article) {
-    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), refs[i].offset);
+  const auto refOf = [&](size_t i) { return ArticleRef{index[i].offset, index[i].size, index[i].position}; };
+  ReadArticles(articles, index.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
+    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), index[i].offset);
     std::string body = StarDictFieldsToMarkup(fields, markup);
     cut[i] = FitEntryBody(body);
     shortened += cut[i] ? 1 : 0;
@@ -338,26 +338,50 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
 
 size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
                    const SourceFiles& files, EntrySink& sink) {
-  const std::vector<DictdIndexLine> lines = ParseDictdIndex(files.Read(indexName), indexName);
-  const bool keepsAllCharacters = std::any_of(lines.begin(), lines.end(), [](const DictdIndexLine& line) {
-    return line.key == "00-database-allchars" || line.key == "00databaseallchars";
-  });
-  std::vector<const DictdIndexLine*> headwords;
-  std::vector<ArticleRef> refs;
-  for (const DictdIndexLine& line : lines) {
-    if (IsDictdMetadataKey(line.key)) continue;
-    headwords.push_back(&line);
-    refs.push_back({line.offset, line.length, kAtLine, line.line});
+  // The headword lines of the index, held compactly: a big index has
+  // hundreds of thousands.
+  struct HeadwordLine {
+    ArticleRef ref;
+    uint32_t keyStart, keyLength, originalStart, originalLength;
+  };
+  std::vector<HeadwordLine> lines;
+  std::string names;  // every key and original headword, one after another
+  bool keepsAllCharacters = false;
+  {
+    const std::string bytes = files.Read(indexName);
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    names.reserve(bytes.size() / 2);
+    ForEachDictdIndexLine(bytes, indexName, [&](DictdIndexLine&& line) {
+      if (line.key == "00-database-allchars" || line.key == "00databaseallchars") keepsAllCharacters = true;
+      if (IsDictdMetadataKey(line.key)) return;
+      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX) {
+        throw ImportError(indexName, kAtLine, line.line, "the index is too large");
+      }
+      const auto keyStart = static_cast<uint32_t>(names.size());
+      names += line.key;
+      names += line.original;
+      lines.push_back({{line.offset, line.length, line.line},
+                       keyStart,
+                       static_cast<uint32_t>(line.key.size()),
+                       static_cast<uint32_t>(keyStart + line.key.size()),
+                       static_cast<uint32_t>(line.original.size())});
+    });
   }
+  lines.shrink_to_fit();
+  names.shrink_to_fit();
+  sink.Expect(lines.size());
   size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
-  ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& bytes) {
-    const DictdIndexLine& line = *headwords[i];
+  const auto refOf = [&](size_t i) { return lines[i].ref; };
+  ReadArticles(articles, lines.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
+    const HeadwordLine& line = lines[i];
+    const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
+    const std::string_view original = std::string_view(names).substr(line.originalStart, line.originalLength);
     const std::string article = DictdTextAsUtf8(bytes);
-    std::u16string headword = line.original.empty() ? DictdDisplayHeadword(line.key, article, keepsAllCharacters)
-                                                    : Utf8ToUtf16(line.original);
+    std::u16string headword =
+        original.empty() ? DictdDisplayHeadword(key, article, keepsAllCharacters) : Utf8ToUtf16(original);
     if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
-      throw ImportError(indexName, kAtLine, line.line, problem);
+      throw ImportError(indexName, kAtLine, line.ref.position, problem);
     }
     std::string body = StyledArticle(style, headword, article, markup);
     shortened += FitEntryBody(body) ? 1 : 0;

@@ -41,6 +41,8 @@ class EntrySink {
   // An entry's body, to be given to further headwords.
   using BodyHandle = uint64_t;
   virtual ~EntrySink() = default;
+  // How many entries are about to come (at least), when the reader knows.
+  virtual void Expect(size_t /*entries*/) {}
   virtual BodyHandle Add(uint64_t order, std::u16string headword, std::string body) = 0;
   virtual void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) = 0;
 };
