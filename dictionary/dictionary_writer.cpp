@@ -260,6 +260,7 @@ std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) co
 
 StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
                                                                   std::string_view body) {
+  if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
   if ((bodies_.size() + 1) * 2 > slots_.size()) Grow();
   const uint64_t hash = hash_(body);

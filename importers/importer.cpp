@@ -274,12 +274,10 @@ ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style
 }
 
 size_t StreamTextSource(const std::filesystem::path& source, const SourceFiles& files, EntrySink& sink) {
-  std::vector<DictionaryEntry> entries = ParseTextSource(files.Read(source), source);
-  sink.Expect(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    sink.Add(i, std::move(entries[i].headword), std::move(entries[i].body));
-    entries[i] = {};
-  }
+  uint64_t order = 0;
+  ForEachTextSourceEntry(files.Read(source), source, [&](DictionaryEntry&& entry) {
+    sink.Add(order++, std::move(entry.headword), std::move(entry.body));
+  });
   return 0;
 }
 
