@@ -226,9 +226,17 @@ uint32_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view bo
   }
 }
 
-void StreamingDictionaryWriter::Grow() {
+void StreamingDictionaryWriter::Reserve(size_t entries) {
+  entries_.reserve(entries);
+  bodies_.reserve(entries);
+  size_t slots = 1024;
+  while (slots < entries * 2) slots *= 2;
+  if (slots > slots_.size()) Grow(slots);
+}
+
+void StreamingDictionaryWriter::Grow(size_t slots) {
   std::vector<uint32_t> old = std::move(slots_);
-  slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+  slots_.assign(slots, 0);
   const size_t mask = slots_.size() - 1;
   for (const uint32_t slot : old) {
     if (slot == 0) continue;
@@ -262,7 +270,7 @@ StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order
                                                                   std::string_view body) {
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
-  if ((bodies_.size() + 1) * 2 > slots_.size()) Grow();
+  if ((bodies_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
   const uint64_t hash = hash_(body);
   uint32_t* slot = FindSlot(hash, body);
   BodyRef ref;

@@ -65,7 +65,7 @@ class StreamingDictionaryWriter {
   void AddSharing(uint64_t order, std::u16string_view headword, BodyRef body);
 
   // Room for `entries` entries, when their number is known ahead.
-  void Reserve(size_t entries) { entries_.reserve(entries); }
+  void Reserve(size_t entries);
   size_t size() const { return entries_.size(); }
   void Finish();
 
@@ -83,7 +83,7 @@ class StreamingDictionaryWriter {
   };
   bool SameAsWritten(BodyRef ref, std::string_view body);
   uint32_t* FindSlot(uint64_t hash, std::string_view body);
-  void Grow();
+  void Grow(size_t slots);
   void RemoveTemporaries();
 
   DictionaryPaths paths_;

@@ -339,8 +339,12 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
   // The headword lines of the index, held compactly: a big index has
   // hundreds of thousands.
   struct HeadwordLine {
-    ArticleRef ref;
-    uint32_t keyStart, keyLength, originalStart, originalLength;
+    uint64_t offset;
+    uint64_t length;
+    uint32_t line;
+    uint32_t keyStart;  // the original headword follows the key
+    uint32_t keyLength;
+    uint32_t originalLength;
   };
   std::vector<HeadwordLine> lines;
   std::string names;  // every key and original headword, one after another
@@ -348,38 +352,33 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
   {
     const std::string bytes = files.Read(indexName);
     lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    names.reserve(bytes.size() / 2);
     ForEachDictdIndexLine(bytes, indexName, [&](DictdIndexLine&& line) {
       if (line.key == "00-database-allchars" || line.key == "00databaseallchars") keepsAllCharacters = true;
       if (IsDictdMetadataKey(line.key)) return;
-      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX) {
+      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX || line.line > UINT32_MAX) {
         throw ImportError(indexName, kAtLine, line.line, "the index is too large");
       }
       const auto keyStart = static_cast<uint32_t>(names.size());
       names += line.key;
       names += line.original;
-      lines.push_back({{line.offset, line.length, line.line},
-                       keyStart,
-                       static_cast<uint32_t>(line.key.size()),
-                       static_cast<uint32_t>(keyStart + line.key.size()),
-                       static_cast<uint32_t>(line.original.size())});
+      lines.push_back({line.offset, line.length, static_cast<uint32_t>(line.line), keyStart,
+                       static_cast<uint32_t>(line.key.size()), static_cast<uint32_t>(line.original.size())});
     });
   }
-  lines.shrink_to_fit();
-  names.shrink_to_fit();
   sink.Expect(lines.size());
   size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
-  const auto refOf = [&](size_t i) { return lines[i].ref; };
+  const auto refOf = [&](size_t i) { return ArticleRef{lines[i].offset, lines[i].length, lines[i].line}; };
   ReadArticles(articles, lines.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
     const HeadwordLine& line = lines[i];
     const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
-    const std::string_view original = std::string_view(names).substr(line.originalStart, line.originalLength);
+    const std::string_view original =
+        std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
     const std::string article = DictdTextAsUtf8(bytes);
     std::u16string headword =
         original.empty() ? DictdDisplayHeadword(key, article, keepsAllCharacters) : Utf8ToUtf16(original);
     if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
-      throw ImportError(indexName, kAtLine, line.ref.position, problem);
+      throw ImportError(indexName, kAtLine, line.line, problem);
     }
     std::string body = StyledArticle(style, headword, article, markup);
     shortened += FitEntryBody(body) ? 1 : 0;
