@@ -4,7 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "dictionary/data_file_error.h"
 #include "dictionary/headword_compare.h"
@@ -79,7 +83,73 @@ void AppendUtf16Le(std::string& out, std::u16string_view text) {
   }
 }
 
+bool HoldsLineBreak(std::u16string_view headword) {
+  return headword.find_first_of(u"\r\n\u2028", 0, 3) != std::u16string_view::npos ||
+         headword.find(u'\0') != std::u16string_view::npos;
+}
+
+constexpr uint64_t kMaxEntryFileBytes = 0x7FFFFFFFu;
+
+uint64_t StandardHash(std::string_view body) { return std::hash<std::string_view>{}(body); }
+
 }  // namespace
+
+// A file written through a buffer of about a megabyte.
+class StreamingDictionaryWriter::OutputFile {
+ public:
+  explicit OutputFile(std::filesystem::path path) : path_(std::move(path)) {
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw DataFileError(path_, std::strerror(errno));
+  }
+  ~OutputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  std::string& buffer() { return buffer_; }
+  // Bytes before this lie in the file, the rest in buffer().
+  uint64_t flushed() const { return flushed_; }
+  void Append(std::string_view bytes) {
+    buffer_ += bytes;
+    if (buffer_.size() >= kFlushAt) Flush();
+  }
+  void Flush() {
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) throw DataFileError(path_, wrote < 0 ? std::strerror(errno) : "write failed");
+      done += static_cast<size_t>(wrote);
+    }
+    flushed_ += buffer_.size();
+    buffer_.clear();
+  }
+  // Reads back `length` bytes at `offset`, which lie before flushed().
+  void ReadBack(uint64_t offset, size_t length, std::string& out) const {
+    out.resize(length);
+    size_t done = 0;
+    while (done < length) {
+      const ssize_t got = ::pread(fd_, out.data() + done, length - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) throw DataFileError(path_, got < 0 ? std::strerror(errno) : "read back failed");
+      done += static_cast<size_t>(got);
+    }
+  }
+  void Close() {
+    Flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw DataFileError(path_, std::strerror(errno));
+  }
+
+ private:
+  static constexpr size_t kFlushAt = size_t{1} << 20;
+  std::filesystem::path path_;
+  int fd_ = -1;
+  std::string buffer_;
+  uint64_t flushed_ = 0;
+};
 
 void SortEntries(std::vector<DictionaryEntry>& entries) {
   std::stable_sort(entries.begin(), entries.end(), [](const DictionaryEntry& a, const DictionaryEntry& b) {
@@ -119,6 +189,132 @@ void WriteDictionary(const DictionaryPaths& paths, const std::vector<DictionaryE
     throw;
   }
   ReplaceAll(targets);
+}
+
+StreamingDictionaryWriter::StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash)
+    : paths_(std::move(paths)), hash_(hash != nullptr ? hash : &StandardHash) {}
+
+StreamingDictionaryWriter::~StreamingDictionaryWriter() {
+  if (!finished_) RemoveTemporaries();
+}
+
+void StreamingDictionaryWriter::RemoveTemporaries() {
+  bodyFile_.reset();
+  for (const auto* path : {&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries}) {
+    RemoveQuietly(TemporaryName(*path));
+  }
+}
+
+bool StreamingDictionaryWriter::SameAsWritten(BodyRef ref, std::string_view body) {
+  if (ref.length != body.size()) return false;
+  if (ref.offset >= bodyFile_->flushed()) {
+    return std::string_view(bodyFile_->buffer()).substr(ref.offset - bodyFile_->flushed(), ref.length) == body;
+  }
+  // Written before the buffer: the body lies whole in the file, since the
+  // buffer is only ever flushed whole.
+  bodyFile_->ReadBack(ref.offset, ref.length, scratch_);
+  return scratch_ == body;
+}
+
+uint32_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view body) {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    uint32_t& slot = slots_[at];
+    if (slot == 0) return &slot;
+    const Body& known = bodies_[slot - 1];
+    if (known.hash == hash && SameAsWritten(known.ref, body)) return &slot;
+  }
+}
+
+void StreamingDictionaryWriter::Reserve(size_t entries) {
+  entries_.reserve(entries);
+  bodies_.reserve(entries);
+  size_t slots = 1024;
+  while (slots < entries * 2) slots *= 2;
+  if (slots > slots_.size()) Grow(slots);
+}
+
+void StreamingDictionaryWriter::Grow(size_t slots) {
+  std::vector<uint32_t> old = std::move(slots_);
+  slots_.assign(slots, 0);
+  const size_t mask = slots_.size() - 1;
+  for (const uint32_t slot : old) {
+    if (slot == 0) continue;
+    size_t at = bodies_[slot - 1].hash & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
+void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view headword, BodyRef body) {
+  if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
+  if (headword.size() > kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
+  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() > kHeadwordBlock) {
+    if ((headwordBlocks_.size() + 1) * kHeadwordBlock > UINT32_MAX) {
+      throw DataFileError(paths_.headwords, "too many headwords");
+    }
+    headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
+  }
+  std::u16string& block = headwordBlocks_.back();
+  const size_t start = (headwordBlocks_.size() - 1) * kHeadwordBlock + block.size();
+  block += headword;
+  entries_.push_back({order, static_cast<uint32_t>(start), static_cast<uint32_t>(headword.size()), body});
+}
+
+std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) const {
+  return std::u16string_view(headwordBlocks_[entry.headwordStart / kHeadwordBlock])
+      .substr(entry.headwordStart % kHeadwordBlock, entry.headwordLength);
+}
+
+StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
+                                                                  std::string_view body) {
+  if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
+  if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
+  if ((bodies_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
+  const uint64_t hash = hash_(body);
+  uint32_t* slot = FindSlot(hash, body);
+  BodyRef ref;
+  if (*slot != 0) {
+    ref = bodies_[*slot - 1].ref;
+  } else {
+    const uint64_t written = bodyFile_->flushed() + bodyFile_->buffer().size();
+    if (written + body.size() > kMaxEntryFileBytes) throw DataFileError(paths_.entries, "entry file above 2 GiB");
+    ref = {static_cast<uint32_t>(written), static_cast<uint32_t>(body.size())};
+    bodies_.push_back({ref, hash});
+    *slot = static_cast<uint32_t>(bodies_.size());
+    bodyFile_->Append(body);
+  }
+  AddSharing(order, headword, ref);
+  return ref;
+}
+
+void StreamingDictionaryWriter::Finish() {
+  if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
+  std::vector<Body>().swap(bodies_);
+  std::vector<uint32_t>().swap(slots_);
+  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+    const int compared = CompareHeadwords(HeadwordOf(a), HeadwordOf(b));
+    return compared != 0 ? compared < 0 : a.order < b.order;
+  });
+  bodyFile_->Close();
+  bodyFile_.reset();
+  {
+    OutputFile headwords(TemporaryName(paths_.headwords));
+    OutputFile offsets(TemporaryName(paths_.offsets));
+    OutputFile lengths(TemporaryName(paths_.lengths));
+    headwords.Append("\xFF\xFE");
+    for (const Entry& entry : entries_) {
+      AppendUtf16Le(headwords.buffer(), HeadwordOf(entry));
+      headwords.Append(std::string_view("\r\0\n\0", 4));
+      offsets.Append(EncodeRadix64(entry.body.offset) + "\r\n");
+      lengths.Append(EncodeRadix64(entry.body.length) + "\r\n");
+    }
+    headwords.Close();
+    offsets.Close();
+    lengths.Close();
+  }
+  finished_ = true;
+  ReplaceAll({&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries});
 }
 
 }  // namespace lexorin

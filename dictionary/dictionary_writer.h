@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/loaded_dictionary.h"
@@ -25,5 +28,77 @@ void SortEntries(std::vector<DictionaryEntry>& entries);
 // are removed when there was none), so a failure leaves the dictionary as it
 // was. Throws DataFileError. Headwords must not contain line breaks or NUL.
 void WriteDictionary(const DictionaryPaths& paths, const std::vector<DictionaryEntry>& entries);
+
+}  // namespace lexorin
+
+namespace lexorin {
+
+// Writes the same four files as WriteDictionary from entries that arrive one
+// at a time in any order, for sources too large to hold whole: each body goes
+// to the entry file's temporary as it comes (each distinct body once: bodies
+// are matched by a hash and then compared byte for byte, reading the earlier
+// one back from the temporary), and only the headwords and where their
+// bodies lie stay in memory. Finish sorts the entries into the headword
+// order, equal headwords by their `order`, writes the three index files and
+// puts all four in place as WriteDictionary does. Until then nothing but
+// temporary files exist, and they are removed when the writer is destroyed
+// without finishing (a failed read). Throws DataFileError.
+class StreamingDictionaryWriter {
+ public:
+  using BodyHash = uint64_t (*)(std::string_view body);
+  // The temporaries are created at the first Add. `hash` is for tests that
+  // need bodies whose hashes collide.
+  explicit StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash = nullptr);
+  ~StreamingDictionaryWriter();
+  StreamingDictionaryWriter(const StreamingDictionaryWriter&) = delete;
+  StreamingDictionaryWriter& operator=(const StreamingDictionaryWriter&) = delete;
+
+  // A body written once, to be given to further headwords.
+  struct BodyRef {
+    uint32_t offset = 0;
+    uint32_t length = 0;
+  };
+  // Adds an entry; `order` is its place in the source, and decides the order
+  // of equal headwords. Headwords must not contain line breaks or NUL.
+  BodyRef Add(uint64_t order, std::u16string_view headword, std::string_view body);
+  // Adds a headword whose body is one already added.
+  void AddSharing(uint64_t order, std::u16string_view headword, BodyRef body);
+
+  // Room for `entries` entries, when their number is known ahead.
+  void Reserve(size_t entries);
+  size_t size() const { return entries_.size(); }
+  void Finish();
+
+ private:
+  class OutputFile;
+  struct Entry {
+    uint64_t order;
+    uint32_t headwordStart;
+    uint32_t headwordLength;
+    BodyRef body;
+  };
+  struct Body {
+    BodyRef ref;
+    uint64_t hash;
+  };
+  bool SameAsWritten(BodyRef ref, std::string_view body);
+  uint32_t* FindSlot(uint64_t hash, std::string_view body);
+  void Grow(size_t slots);
+  void RemoveTemporaries();
+
+  DictionaryPaths paths_;
+  BodyHash hash_;
+  std::unique_ptr<OutputFile> bodyFile_;  // the entry file's temporary
+  std::string scratch_;                    // a body read back
+  std::u16string_view HeadwordOf(const Entry& entry) const;
+  // Every headword, one after another, in blocks of kHeadwordBlock units
+  // (a headword never spans two), so the store never grows by copying.
+  static constexpr size_t kHeadwordBlock = size_t{1} << 20;
+  std::vector<std::u16string> headwordBlocks_;
+  std::vector<Entry> entries_;
+  std::vector<Body> bodies_;
+  std::vector<uint32_t> slots_;  // open addressing: 1 + index into bodies_, 0 free
+  bool finished_ = false;
+};
 
 }  // namespace lexorin

@@ -8,9 +8,12 @@ ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool com
   if (compressed) {
     compressed_.emplace(std::move(bytes), path_);
   } else {
-    plain_ = std::move(bytes);
+    plain_ = RangesOf(std::move(bytes));
   }
 }
+
+ArticleFile::ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name)
+    : path_(std::move(name)), plain_(std::move(plain)) {}
 
 ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFiles& files) {
   const std::filesystem::path plain = stem.string() + ".dict";
@@ -20,19 +23,20 @@ ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFil
     throw DataFileError(plain, "no such file (nor " + packed.filename().string() + ")");
   }
   const std::filesystem::path& path = usePacked ? packed : plain;
-  return ArticleFile(files.Read(path), path, usePacked);
+  if (usePacked) return ArticleFile(files.Read(path), path, true);
+  return ArticleFile(files.OpenRanges(path), path);
 }
 
-uint64_t ArticleFile::size() const { return compressed_ ? compressed_->size() : plain_.size(); }
+uint64_t ArticleFile::size() const { return compressed_ ? compressed_->size() : plain_->size(); }
 
 bool ArticleFile::Holds(uint64_t offset, uint64_t length) {
   if (compressed_) return compressed_->Holds(offset, length);
-  return offset <= plain_.size() && length <= plain_.size() - offset;
+  return offset <= plain_->size() && length <= plain_->size() - offset;
 }
 
 std::string ArticleFile::Read(uint64_t offset, uint64_t length) {
   if (compressed_) return compressed_->Read(offset, length);
-  return plain_.substr(offset, length);
+  return plain_->Read(offset, length);
 }
 
 }  // namespace lexorin

@@ -18,6 +18,8 @@ class ArticleFile {
   static ArticleFile Open(const std::filesystem::path& stem, const SourceFiles& files);
   // An article file held in memory (plain, or compressed when `compressed`).
   ArticleFile(std::string bytes, std::filesystem::path name, bool compressed);
+  // A plain article file read an article at a time.
+  ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name);
 
   const std::filesystem::path& path() const { return path_; }
   // The size of the (uncompressed) text; see DictzipReader::size for a
@@ -31,7 +33,7 @@ class ArticleFile {
 
  private:
   std::filesystem::path path_;
-  std::string plain_;
+  std::unique_ptr<SourceRanges> plain_;
   std::optional<DictzipReader> compressed_;
 };
 

@@ -50,6 +50,12 @@ std::u16string Normalised(std::u16string_view text, bool keepAll) {
 
 std::vector<DictdIndexLine> ParseDictdIndex(std::string_view bytes, const std::filesystem::path& name) {
   std::vector<DictdIndexLine> lines;
+  ForEachDictdIndexLine(bytes, name, [&](DictdIndexLine&& line) { lines.push_back(std::move(line)); });
+  return lines;
+}
+
+void ForEachDictdIndexLine(std::string_view bytes, const std::filesystem::path& name,
+                           const std::function<void(DictdIndexLine&&)>& take) {
   size_t number = 0;
   while (!bytes.empty()) {
     ++number;
@@ -78,9 +84,8 @@ std::vector<DictdIndexLine> ParseDictdIndex(std::string_view bytes, const std::f
     }
     if (count == 4) entry.original = DictdTextAsUtf8(fields[3]);
     entry.line = number;
-    lines.push_back(std::move(entry));
+    take(std::move(entry));
   }
-  return lines;
 }
 
 bool IsDictdMetadataKey(std::string_view key) { return key.starts_with("00-database-") || key.starts_with("00database"); }

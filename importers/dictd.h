@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct DictdIndexLine {
 // Parses a whole index; throws ImportError naming `name` and the line of a
 // line without its three fields or with a bad number.
 std::vector<DictdIndexLine> ParseDictdIndex(std::string_view bytes, const std::filesystem::path& name);
+// The same, handing each line to `take` as it is read.
+void ForEachDictdIndexLine(std::string_view bytes, const std::filesystem::path& name,
+                           const std::function<void(DictdIndexLine&&)>& take);
 
 // Keys of the database's own description ("00-database-info",
 // "00databaseshort"), which are not headwords.

@@ -30,33 +30,33 @@ std::filesystem::path Stem(const std::filesystem::path& source) {
   return source.parent_path() / source.stem();
 }
 
-// An article reference of an index: where it points, and the place in the
-// index to blame when it points nowhere.
+// Where an index says an article lies, and the place in the index to blame
+// when it points nowhere.
 struct ArticleRef {
   uint64_t offset;
   uint64_t length;
-  std::string_view unit;
   uint64_t position;
 };
 
-// Reads the articles of `refs` in the order they lie in the article file
-// (so a compressed file inflates each chunk once) and hands each to
-// `take(index, bytes)`.
-template <typename Take>
-void ReadArticles(ArticleFile& articles, const std::vector<ArticleRef>& refs, const std::filesystem::path& indexName,
-                  Take take) {
-  std::vector<size_t> order(refs.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return refs[a].offset < refs[b].offset; });
-  for (const size_t index : order) {
-    const ArticleRef& ref = refs[index];
+// Reads the `count` articles that `refOf(i)` point at in the order they lie
+// in the article file (so a compressed file inflates each chunk once) and
+// hands each to `take(i, bytes)`. `unit` names what positions count.
+template <typename RefOf, typename Take>
+void ReadArticles(ArticleFile& articles, size_t count, RefOf refOf, std::string_view unit,
+                  const std::filesystem::path& indexName, Take take) {
+  std::vector<uint32_t> order(count);
+  std::iota(order.begin(), order.end(), uint32_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return refOf(a).offset < refOf(b).offset; });
+  for (const uint32_t index : order) {
+    const ArticleRef ref = refOf(index);
     if (ref.length > kMaxArticleBytes) {
-      throw ImportError(indexName, ref.unit, ref.position,
+      throw ImportError(indexName, unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + " is " + std::to_string(ref.length) +
                             " bytes long; an article is read up to " + std::to_string(kMaxArticleBytes) + " bytes");
     }
     if (!articles.Holds(ref.offset, ref.length)) {
-      throw ImportError(indexName, ref.unit, ref.position,
+      throw ImportError(indexName, unit, ref.position,
                         "the article at offset " + std::to_string(ref.offset) + ", " + std::to_string(ref.length) +
                             " bytes long, lies past the end of " + articles.path().filename().string() + " (" +
                             std::to_string(articles.size()) + " bytes)");
@@ -94,10 +94,33 @@ std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info
   return packed.Read(0, packed.size());
 }
 
-size_t FitBodies(std::vector<DictionaryEntry>& entries) {
-  size_t shortened = 0;
-  for (DictionaryEntry& entry : entries) shortened += FitEntryBody(entry.body) ? 1 : 0;
-  return shortened;
+// Gathers the entries in the source's order.
+class CollectingSink final : public EntrySink {
+ public:
+  BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
+    At(order) = {std::move(headword), std::move(body)};
+    return order;
+  }
+  void Expect(size_t entries) override { entries_.reserve(entries); }
+  void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
+    std::string copy = entries_.at(body).body;
+    At(order) = {std::move(headword), std::move(copy)};
+  }
+  std::vector<DictionaryEntry> Take() { return std::move(entries_); }
+
+ private:
+  DictionaryEntry& At(uint64_t order) {
+    if (order >= entries_.size()) entries_.resize(order + 1);
+    return entries_[order];
+  }
+  std::vector<DictionaryEntry> entries_;
+};
+
+template <typename Stream>
+ImportedEntries Collect(Stream stream) {
+  CollectingSink sink;
+  const size_t shortened = stream(sink);
+  return {sink.Take(), shortened};
 }
 
 std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std::string_view article,
@@ -112,18 +135,81 @@ std::string StyledArticle(ArticleStyle style, std::u16string_view headword, std:
   return markup.Plain(body);
 }
 
-ImportedEntries ReadTextFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup&,
-                               const SourceFiles& files) {
-  return ReadTextSource(source, files);
+size_t StreamTextFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup&, const SourceFiles& files,
+                        EntrySink& sink) {
+  return StreamTextSource(source, files, sink);
 }
-ImportedEntries ReadStarDictFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup& markup,
-                                   const SourceFiles& files) {
-  return ReadStarDict(source, markup, files);
+size_t StreamStarDictFormat(const std::filesystem::path& source, ArticleStyle, const PaneMarkup& markup,
+                            const SourceFiles& files, EntrySink& sink) {
+  return StreamStarDict(source, markup, files, sink);
 }
 
-constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &ReadTextFormat},
-                              ImportFormatInfo{"stardict", "the .ifo file", false, &ReadStarDictFormat},
-                              ImportFormatInfo{"dictd", "the .index file", true, &ReadDictd}};
+constexpr std::array kFormats{ImportFormatInfo{"text", "the .txt source", false, &StreamTextFormat},
+                              ImportFormatInfo{"stardict", "the .ifo file", false, &StreamStarDictFormat},
+                              ImportFormatInfo{"dictd", "the .index file", true, &StreamDictd}};
+
+// Writes what a reader hands it into the dictionary's files, headwords in
+// composed form. The dictionary's folder is made at the first entry, and
+// removed again, with whatever other folders were made for it, when the
+// import fails.
+class WritingSink final : public EntrySink {
+ public:
+  explicit WritingSink(const std::filesystem::path& outBase)
+      : outBase_(outBase), writer_(std::in_place, DictionaryPaths::ForBasePath(outBase)) {}
+  ~WritingSink() override {
+    if (finished_) return;
+    writer_.reset();  // its temporaries go first
+    for (const std::filesystem::path& folder : madeFolders_) {
+      std::error_code ignored;
+      std::filesystem::remove(folder, ignored);  // only when empty
+    }
+  }
+  WritingSink(const WritingSink&) = delete;
+  WritingSink& operator=(const WritingSink&) = delete;
+
+  BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
+    if (!started_) Start();
+    const auto ref = writer_->Add(order, Composed(std::move(headword)), body);
+    return (uint64_t{ref.offset} << 32) | ref.length;
+  }
+  void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
+    writer_->AddSharing(order, Composed(std::move(headword)),
+                       {static_cast<uint32_t>(body >> 32), static_cast<uint32_t>(body & 0xFFFFFFFFu)});
+  }
+  void Expect(size_t entries) override { writer_->Reserve(entries); }
+  size_t size() const { return writer_->size(); }
+  void Finish() {
+    if (!started_) Start();
+    writer_->Finish();
+    finished_ = true;
+  }
+
+ private:
+  static std::u16string Composed(std::u16string headword) {
+    std::u16string composed = ComposedText(headword);
+    return HeadwordProblem(composed).empty() ? composed : headword;
+  }
+  void Start() {
+    started_ = true;
+    if (!outBase_.has_parent_path()) return;
+    // The folders that are missing, deepest first.
+    for (std::filesystem::path folder = outBase_.parent_path(); !folder.empty() && folder != folder.parent_path();
+         folder = folder.parent_path()) {
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) break;
+      madeFolders_.push_back(folder);
+    }
+    std::error_code error;
+    std::filesystem::create_directories(outBase_.parent_path(), error);
+    if (error) throw DataFileError(outBase_.parent_path(), error.message());
+  }
+
+  std::filesystem::path outBase_;
+  std::optional<StreamingDictionaryWriter> writer_;
+  std::vector<std::filesystem::path> madeFolders_;
+  bool started_ = false;
+  bool finished_ = false;
+};
 
 }  // namespace
 
@@ -169,11 +255,34 @@ const ImportFormatInfo* ImportFormatByName(std::string_view name) {
   return nullptr;
 }
 
+ImportedEntries ImportFormatInfo::read(const std::filesystem::path& source, ArticleStyle style,
+                                      const PaneMarkup& markup, const SourceFiles& files) const {
+  return Collect([&](EntrySink& sink) { return stream(source, style, markup, files, sink); });
+}
+
 ImportedEntries ReadTextSource(const std::filesystem::path& source, const SourceFiles& files) {
-  return {ParseTextSource(files.Read(source), source), 0};
+  return Collect([&](EntrySink& sink) { return StreamTextSource(source, files, sink); });
 }
 
 ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup, const SourceFiles& files) {
+  return Collect([&](EntrySink& sink) { return StreamStarDict(ifo, markup, files, sink); });
+}
+
+ImportedEntries ReadDictd(const std::filesystem::path& index, ArticleStyle style, const PaneMarkup& markup,
+                          const SourceFiles& files) {
+  return Collect([&](EntrySink& sink) { return StreamDictd(index, style, markup, files, sink); });
+}
+
+size_t StreamTextSource(const std::filesystem::path& source, const SourceFiles& files, EntrySink& sink) {
+  uint64_t order = 0;
+  ForEachTextSourceEntry(files.Read(source), source, [&](DictionaryEntry&& entry) {
+    sink.Add(order++, std::move(entry.headword), std::move(entry.body));
+  });
+  return 0;
+}
+
+size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup, const SourceFiles& files,
+                      EntrySink& sink) {
   const std::filesystem::path stem = Stem(ifo);
   const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
@@ -191,84 +300,100 @@ ImportedEntries ReadStarDict(const std::filesystem::path& ifo, const PaneMarkup&
                       "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
   }
 
-  ImportedEntries result;
-  std::vector<ArticleRef> refs;
-  refs.reserve(index.size());
-  result.entries.reserve(index.size());
-  for (const StarDictIndexEntry& entry : index) {
-    result.entries.push_back({CheckedHeadword(entry.word, indexName, kAtByte, entry.position), {}});
-    refs.push_back({entry.offset, entry.size, kAtByte, entry.position});
-  }
+  for (const StarDictIndexEntry& entry : index) CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
+  sink.Expect(index.size());
+  // What synonyms need of the entries they point at.
+  std::vector<EntrySink::BodyHandle> bodies(index.size());
+  std::vector<bool> cut(index.size());
+  size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(stem, files);
-  ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& article) {
-    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), refs[i].offset);
-    result.entries[i].body = StarDictFieldsToMarkup(fields, markup);
+  const auto refOf = [&](size_t i) { return ArticleRef{index[i].offset, index[i].size, index[i].position}; };
+  ReadArticles(articles, index.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
+    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), index[i].offset);
+    std::string body = StarDictFieldsToMarkup(fields, markup);
+    cut[i] = FitEntryBody(body);
+    shortened += cut[i] ? 1 : 0;
+    bodies[i] = sink.Add(i, Utf8ToUtf16(index[i].word), std::move(body));
   });
 
   // Synonyms: extra headwords whose entry is the one they point at.
   const std::filesystem::path synonymName = stem.string() + ".syn";
   if (files.Has(synonymName)) {
-    const size_t mainCount = result.entries.size();
+    const size_t mainCount = index.size();
+    uint64_t order = mainCount;
     for (const StarDictSynonym& synonym : ParseStarDictSynonyms(files.Read(synonymName), synonymName)) {
       if (synonym.entry >= mainCount) {
         throw ImportError(synonymName, kAtByte, synonym.position,
                           "points at entry " + std::to_string(synonym.entry) + " of " + std::to_string(mainCount));
       }
-      result.entries.push_back({CheckedHeadword(synonym.word, synonymName, kAtByte, synonym.position),
-                                result.entries[synonym.entry].body});
+      sink.AddSharing(order++, CheckedHeadword(synonym.word, synonymName, kAtByte, synonym.position),
+                      bodies[synonym.entry]);
+      shortened += cut[synonym.entry] ? 1 : 0;
     }
   }
-  result.shortened = FitBodies(result.entries);
-  return result;
+  return shortened;
 }
 
-ImportedEntries ReadDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
-                          const SourceFiles& files) {
-  const std::vector<DictdIndexLine> lines = ParseDictdIndex(files.Read(indexName), indexName);
-  const bool keepsAllCharacters = std::any_of(lines.begin(), lines.end(), [](const DictdIndexLine& line) {
-    return line.key == "00-database-allchars" || line.key == "00databaseallchars";
-  });
-  std::vector<const DictdIndexLine*> headwords;
-  std::vector<ArticleRef> refs;
-  for (const DictdIndexLine& line : lines) {
-    if (IsDictdMetadataKey(line.key)) continue;
-    headwords.push_back(&line);
-    refs.push_back({line.offset, line.length, kAtLine, line.line});
+size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
+                   const SourceFiles& files, EntrySink& sink) {
+  // The headword lines of the index, held compactly: a big index has
+  // hundreds of thousands.
+  struct HeadwordLine {
+    uint64_t offset;
+    uint64_t length;
+    uint32_t line;
+    uint32_t keyStart;  // the original headword follows the key
+    uint32_t keyLength;
+    uint32_t originalLength;
+  };
+  std::vector<HeadwordLine> lines;
+  std::string names;  // every key and original headword, one after another
+  bool keepsAllCharacters = false;
+  {
+    const std::string bytes = files.Read(indexName);
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    ForEachDictdIndexLine(bytes, indexName, [&](DictdIndexLine&& line) {
+      if (line.key == "00-database-allchars" || line.key == "00databaseallchars") keepsAllCharacters = true;
+      if (IsDictdMetadataKey(line.key)) return;
+      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX || line.line > UINT32_MAX) {
+        throw ImportError(indexName, kAtLine, line.line, "the index is too large");
+      }
+      const auto keyStart = static_cast<uint32_t>(names.size());
+      names += line.key;
+      names += line.original;
+      lines.push_back({line.offset, line.length, static_cast<uint32_t>(line.line), keyStart,
+                       static_cast<uint32_t>(line.key.size()), static_cast<uint32_t>(line.original.size())});
+    });
   }
-  ImportedEntries result;
-  result.entries.resize(headwords.size());
+  sink.Expect(lines.size());
+  size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
-  ReadArticles(articles, refs, indexName, [&](size_t i, const std::string& bytes) {
-    const DictdIndexLine& line = *headwords[i];
+  const auto refOf = [&](size_t i) { return ArticleRef{lines[i].offset, lines[i].length, lines[i].line}; };
+  ReadArticles(articles, lines.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
+    const HeadwordLine& line = lines[i];
+    const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
+    const std::string_view original =
+        std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
     const std::string article = DictdTextAsUtf8(bytes);
-    std::u16string headword = line.original.empty() ? DictdDisplayHeadword(line.key, article, keepsAllCharacters)
-                                                    : Utf8ToUtf16(line.original);
+    std::u16string headword =
+        original.empty() ? DictdDisplayHeadword(key, article, keepsAllCharacters) : Utf8ToUtf16(original);
     if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
       throw ImportError(indexName, kAtLine, line.line, problem);
     }
-    result.entries[i].body = StyledArticle(style, headword, article, markup);
-    result.entries[i].headword = std::move(headword);
+    std::string body = StyledArticle(style, headword, article, markup);
+    shortened += FitEntryBody(body) ? 1 : 0;
+    sink.Add(i, std::move(headword), std::move(body));
   });
-  result.shortened = FitBodies(result.entries);
-  return result;
+  return shortened;
 }
 
-ImportedEntries ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
-                                 const std::filesystem::path& outBase, ArticleStyle style, PaneId pane) {
-  ImportedEntries imported = format.read(source, style, MarkupOf(pane), DiskFiles());
-  if (imported.entries.empty()) throw DataFileError(source, "holds no entries");
-  for (DictionaryEntry& entry : imported.entries) {
-    std::u16string composed = ComposedText(entry.headword);
-    if (HeadwordProblem(composed).empty()) entry.headword = std::move(composed);
-  }
-  SortEntries(imported.entries);
-  if (outBase.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(outBase.parent_path(), error);
-    if (error) throw DataFileError(outBase.parent_path(), error.message());
-  }
-  WriteDictionary(DictionaryPaths::ForBasePath(outBase), imported.entries);
-  return imported;
+ImportSummary ImportDictionary(const ImportFormatInfo& format, const std::filesystem::path& source,
+                               const std::filesystem::path& outBase, ArticleStyle style, PaneId pane) {
+  WritingSink sink(outBase);
+  const size_t shortened = format.stream(source, style, MarkupOf(pane), DiskFiles(), sink);
+  if (sink.size() == 0) throw DataFileError(source, "holds no entries");
+  sink.Finish();
+  return {sink.size(), shortened};
 }
 
 }  // namespace lexorin

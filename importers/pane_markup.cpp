@@ -107,7 +107,13 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
 
 }  // namespace
 
-PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {}
+PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {
+  for (const LookAlikeRow& row : kRows) {
+    if (row.lookAlike.character < 0x80 && (row.variants & BitOf(variant))) {
+      asciiSpecial_[row.lookAlike.character] = true;
+    }
+  }
+}
 
 bool PaneMarkup::IsSpecial(char32_t c) const { return RowOf(c, variant_) != nullptr; }
 
@@ -126,6 +132,17 @@ std::string PaneMarkup::Plain(std::string_view utf8) const {
   std::string out;
   out.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {
+    // Most text is ASCII without codes: copied a run at a time.
+    size_t run = at;
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80 &&
+           !asciiSpecial_[static_cast<unsigned char>(utf8[run])]) {
+      ++run;
+    }
+    if (run > at) {
+      out.append(utf8.substr(at, run - at));
+      at = run;
+      continue;
+    }
     char32_t c = 0;
     const size_t length = DecodeUtf8(utf8, at, c);
     if (length == 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ class PaneMarkup {
 
  private:
   MarkupVariant variant_;
+  std::array<bool, 128> asciiSpecial_{};  // the ASCII characters Plain replaces
 };
 
 const PaneMarkup& MarkupOf(MarkupVariant variant);

@@ -1,9 +1,25 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lexorin {
+
+// A source file read a range at a time.
+class SourceRanges {
+ public:
+  virtual ~SourceRanges() = default;
+  // The file's size when it was opened.
+  virtual uint64_t size() const = 0;
+  // The bytes of [offset, offset + length), which lies within size(). Throws
+  // DataFileError when the file has become shorter since.
+  virtual std::string Read(uint64_t offset, uint64_t length) const = 0;
+};
+
+// Bytes already in memory, read a range at a time.
+std::unique_ptr<SourceRanges> RangesOf(std::string bytes);
 
 // Where the importers find the files of a source: on disk, or held in
 // memory (for fuzzing, and for tests of the file-level readers).
@@ -17,6 +33,9 @@ class SourceFiles {
   // The whole content of a regular file. Throws DataFileError naming the
   // file when it is missing, unreadable or not a regular file.
   virtual std::string Read(const std::filesystem::path& path) const = 0;
+  // The file at `path` for reads of parts of it; by default read whole.
+  // Throws as Read does.
+  virtual std::unique_ptr<SourceRanges> OpenRanges(const std::filesystem::path& path) const;
 };
 
 // The disk. A FIFO, device or folder is refused without being opened for

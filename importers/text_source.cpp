@@ -12,19 +12,28 @@ bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == st
 }  // namespace
 
 std::vector<DictionaryEntry> ParseTextSource(std::string_view bytes, const std::filesystem::path& name) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<DictionaryEntry> entries;
+  ForEachTextSourceEntry(bytes, name, [&](DictionaryEntry&& entry) { entries.push_back(std::move(entry)); });
+  return entries;
+}
+
+void ForEachTextSourceEntry(std::string_view bytes, const std::filesystem::path& name,
+                            const std::function<void(DictionaryEntry&&)>& take) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  DictionaryEntry entry;
   bool inEntry = false;
   size_t entryLine = 0;
   const auto finishEntry = [&] {
     if (!inEntry) return;
-    if (entries.back().body.empty()) throw ImportError(name, kAtLine, entryLine, "the headword has no body lines");
-    if (entries.back().body.size() > kMaxEntrySize) {
+    if (entry.body.empty()) throw ImportError(name, kAtLine, entryLine, "the headword has no body lines");
+    if (entry.body.size() > kMaxEntrySize) {
       throw ImportError(name, kAtLine, entryLine,
-                        "the entry is " + std::to_string(entries.back().body.size()) + " bytes long; an entry holds at most " +
+                        "the entry is " + std::to_string(entry.body.size()) + " bytes long; an entry holds at most " +
                             std::to_string(kMaxEntrySize));
     }
     inEntry = false;
+    take(std::move(entry));
+    entry = {};
   };
 
   size_t lineNumber = 0;
@@ -43,21 +52,19 @@ std::vector<DictionaryEntry> ParseTextSource(std::string_view bytes, const std::
       continue;
     }
     if (!inEntry) {
-      DictionaryEntry entry{Utf8ToUtf16(line), {}};
+      entry = {Utf8ToUtf16(line), {}};
       if (const std::string problem = HeadwordProblem(entry.headword); !problem.empty()) {
         throw ImportError(name, kAtLine, lineNumber, std::string(problem));
       }
-      entries.push_back(std::move(entry));
       inEntry = true;
       entryLine = lineNumber;
       continue;
     }
-    std::string& body = entries.back().body;
+    std::string& body = entry.body;
     if (!body.empty()) body += '\n';
     body += line;
   }
   finishEntry();
-  return entries;
 }
 
 }  // namespace lexorin

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,8 @@ namespace lexorin {
 // `name` and the line for text that is not UTF-8, a headword without a body,
 // a NUL or stray CR, and an entry above the size an entry may have.
 std::vector<DictionaryEntry> ParseTextSource(std::string_view bytes, const std::filesystem::path& name);
+// The same, handing each entry to `take` as soon as it is complete.
+void ForEachTextSourceEntry(std::string_view bytes, const std::filesystem::path& name,
+                            const std::function<void(DictionaryEntry&&)>& take);
 
 }  // namespace lexorin

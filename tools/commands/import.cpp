@@ -44,11 +44,11 @@ int RunImport(CommandContext& context) {
   }
   const std::filesystem::path source = args.Positional()[1];
   const std::filesystem::path outBase = args.Positional()[2];
-  const ImportedEntries imported = ImportDictionary(*format, source, outBase, style, pane);
+  const ImportSummary imported = ImportDictionary(*format, source, outBase, style, pane);
   if (imported.shortened > 0) {
     std::cerr << "lexorin import: " << imported.shortened << " entries were longer than an entry may be and were cut\n";
   }
-  std::cout << imported.entries.size() << " headwords written to " << outBase.string() << "\n";
+  std::cout << imported.headwords << " headwords written to " << outBase.string() << "\n";
   return kSuccess;
 }
 
