@@ -58,7 +58,9 @@ TEST_F(PaneRenderTest, RussianVietnameseReportsWhatOtherPanesShowEmpty) {
     EXPECT_EQ(Show(PaneId::RusViet, c.index, rusViet), c.rusViet) << c.index.value_or(99);
     EXPECT_EQ(Show(PaneId::RusRus, c.index, rusRus), c.rusRus) << c.index.value_or(99);
     EXPECT_EQ(rusViet.cleared, c.rusViet == Rendered);
-    if (c.index != 1u) EXPECT_TRUE(rusRus.text.empty());
+    if (c.index != 1u) {
+      EXPECT_TRUE(rusRus.text.empty());
+    }
   }
   TextSink sink;
   Show(PaneId::RusViet, 1, sink);

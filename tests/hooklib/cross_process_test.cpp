@@ -284,6 +284,9 @@ TEST_CASE("a press and release of the Ctrl hot key captures the word under the p
   main.forgetRecords();
   main.activateTarget();
   main.act(moveTo(target.point("world")) + "key ctrl ", target.point("world"));
+  // The capture is sent when the target reads the key, which may come after
+  // it has seen the middle click that ends the actions.
+  REQUIRE(main.waitUntil([&] { return !main.records().empty(); }));
   REQUIRE(main.records().size() == 1);
   CHECK(main.records()[0].record.wideFlag == 1);
   CHECK(capturedWideText(main.records()[0].record) == u"world");
