@@ -82,6 +82,7 @@ class TargetProgram {
   }
 
   bool announced() const { return window_ != nullptr && points_.size() == 3; }
+  HWND window() const { return window_; }
   POINT point(const std::string& name) const { return points_.at(name); }
   int seen(const std::string& event) const {
     const auto found = events_.find(event);
@@ -170,10 +171,10 @@ class MainProgram {
   }
 
   // Keeps this thread answering (a capture's send waits for it) while it waits.
-  bool waitUntil(const std::function<bool()>& done) {
+  bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs = kTimeoutMs) {
     const DWORD start = GetTickCount();
     while (!done()) {
-      if (GetTickCount() - start > kTimeoutMs) return false;
+      if (GetTickCount() - start > timeoutMs) return false;
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
       pumpMessages();
       target_.poll();
@@ -281,11 +282,23 @@ TEST_CASE("a press and release of the Ctrl hot key captures the word under the p
                        {kHotKeyKeystrokeValue, 0x001D0001}});
   // The pointer stays on the word until the end: the keyboard path captures
   // at the cursor position when the key's message is read.
+  // The key goes to the active program: under Wine without a window manager
+  // a click hands the activation over a moment later, so wait for it. In
+  // some Wine runs the synthetic press never reaches the target as a first
+  // Ctrl key-down at all; that is Wine's input, not the hook, so the press is
+  // repeated (up to three times) until the target has read it. Once the
+  // target has read it, the hook must have sent the word.
+  const std::string firstCtrlDown = "keydown_17_001d0001";
   main.forgetRecords();
-  main.activateTarget();
-  main.act(moveTo(target.point("world")) + "key ctrl ", target.point("world"));
-  // The capture is sent when the target reads the key, which may come after
-  // it has seen the middle click that ends the actions.
+  bool delivered = false;
+  for (int attempt = 0; attempt < 3 && !delivered; ++attempt) {
+    const int before = target.seen(firstCtrlDown);
+    main.activateTarget();
+    REQUIRE(main.waitUntil([&] { return GetForegroundWindow() == target.window(); }));
+    main.act(moveTo(target.point("world")) + "key ctrl ", target.point("world"));
+    delivered = main.waitUntil([&] { return target.seen(firstCtrlDown) > before; }, 3000);
+  }
+  REQUIRE(delivered);
   REQUIRE(main.waitUntil([&] { return !main.records().empty(); }));
   REQUIRE(main.records().size() == 1);
   CHECK(main.records()[0].record.wideFlag == 1);

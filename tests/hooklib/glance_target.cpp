@@ -3,7 +3,7 @@
 // words are on the screen and which mouse buttons reached its window.
 //   window <handle>
 //   point <name> <x> <y>      for "world", "morning" and "blank"
-//   rbuttondown | rbuttonup | lbuttondown | mbuttondown
+//   rbuttondown | rbuttonup | lbuttondown | mbuttondown | keydown_VK_LPARAM
 // It ends when its window is closed.
 #include <windows.h>
 
@@ -31,6 +31,10 @@ LRESULT CALLBACK reportingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       break;
     case WM_MBUTTONDOWN:
       std::puts("mbuttondown");
+      break;
+    case WM_KEYDOWN:
+      // The key and its keystroke data, as the keyboard hook saw them.
+      std::printf("keydown_%u_%08lx\n", static_cast<unsigned>(wParam), static_cast<unsigned long>(lParam));
       break;
     case WM_CLOSE:
       PostQuitMessage(0);
