@@ -65,6 +65,19 @@ char16_t Substitute(char16_t c) {
   return c;
 }
 
+}  // namespace
+
+CharacterRole RoleOf(char16_t c, MarkupVariant variant) {
+  const unsigned bit = 1u << static_cast<int>(variant);
+  for (const MarkupCode& code : kCodes) {
+    if (code.code == c && (code.variants & bit)) return CharacterRole::Code;
+  }
+  if (HasPhoneticSubstitutions(variant) && Substitute(c) != c) return CharacterRole::PhoneticSwap;
+  return CharacterRole::Itself;
+}
+
+namespace {
+
 // The codes of one variant, looked up by character.
 class CodeTable {
  public:

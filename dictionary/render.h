@@ -36,6 +36,11 @@ inline constexpr std::u16string_view kMarkupTable =
 inline constexpr std::u16string_view kBulletTable = u"◊∆∞▪†‡◦□•▫ ";
 inline constexpr std::u16string_view kBracketTable = u"{}<>[]";
 
+// How a variant shows one character of text: as itself, as a code of its
+// mark-up, or as a phonetic look-alike (the IPA variants show ə as з).
+enum class CharacterRole { Itself, Code, PhoneticSwap };
+CharacterRole RoleOf(char16_t c, MarkupVariant variant);
+
 // Writes an entry into `sink` as formatted runs. A code character is
 // replaced by its output, written in the formatting in force before the
 // code; the code's formatting starts with the next character. A run is

@@ -2,18 +2,10 @@
 
 #include <array>
 
+#include "dictionary/render.h"
+
 namespace lexorin {
 namespace {
-
-enum : unsigned {
-  kIpaFull = 1u << static_cast<int>(MarkupVariant::IpaFull),
-  kIpaCore = 1u << static_cast<int>(MarkupVariant::IpaCore),
-  kCore = 1u << static_cast<int>(MarkupVariant::Core),
-  kCoreHash = 1u << static_cast<int>(MarkupVariant::CoreHash),
-  kBrackets = 1u << static_cast<int>(MarkupVariant::BracketOnly),
-  kIpa = kIpaFull | kIpaCore,
-  kLineMarks = kIpaFull | kIpaCore | kCore | kCoreHash,
-};
 
 // One character of plain text that the mark-up of some variant would read
 // as a code (or swap for a phonetic look-alike), and what an importer writes
@@ -24,44 +16,44 @@ struct LookAlike {
   std::string_view name;
 };
 
-struct LookAlikeRow {
-  LookAlike lookAlike;
-  unsigned variants;  // the variants that would not show the character as itself
-  bool phonetic = false;  // swapped for a look-alike, not a code
-};
-
 // Each look-alike is a character the pane fonts (DejaVu Sans, with a
 // fallback for the full-width @) show and that no variant reads as a code.
-constexpr std::array kRows{
-    LookAlikeRow{{U'@', "\uFF20", "full-width commercial at"}, kLineMarks},
-    LookAlikeRow{{U'*', "\u2217", "asterisk operator"}, kLineMarks},
-    LookAlikeRow{{U'-', "\u2010", "hyphen"}, kLineMarks},
-    LookAlikeRow{{U'=', "\uA78A", "modifier letter short equals sign"}, kLineMarks},
-    LookAlikeRow{{U'+', "\u02D6", "modifier letter plus sign"}, kLineMarks},
-    LookAlikeRow{{U'!', "\u01C3", "Latin letter retroflex click"}, kIpa},
-    LookAlikeRow{{U'#', "\u266F", "music sharp sign"}, kCoreHash},
-    LookAlikeRow{{U'{', "\u2774", "medium left curly bracket ornament"}, kIpaFull | kBrackets},
-    LookAlikeRow{{U'}', "\u2775", "medium right curly bracket ornament"}, kIpaFull | kBrackets},
-    LookAlikeRow{{U'[', "\u2045", "left square bracket with quill"}, kIpaFull | kBrackets},
-    LookAlikeRow{{U']', "\u2046", "right square bracket with quill"}, kIpaFull | kBrackets},
-    LookAlikeRow{{U'\u2021', "\u01C2", "Latin letter alveolar click"}, kIpaFull},
-    LookAlikeRow{{U'\u2020', "\u271D", "Latin cross"}, kIpaFull},
+// Which variants need it is the renderer's to say (RoleOf).
+constexpr std::array<LookAlike, 20> kRows{{
+    {U'@', "\uFF20", "full-width commercial at"},
+    {U'*', "\u2217", "asterisk operator"},
+    {U'-', "\u2010", "hyphen"},
+    {U'=', "\uA78A", "modifier letter short equals sign"},
+    {U'+', "\u02D6", "modifier letter plus sign"},
+    {U'!', "\u01C3", "Latin letter retroflex click"},
+    {U'#', "\u266F", "music sharp sign"},
+    {U'{', "\u2774", "medium left curly bracket ornament"},
+    {U'}', "\u2775", "medium right curly bracket ornament"},
+    {U'[', "\u2045", "left square bracket with quill"},
+    {U']', "\u2046", "right square bracket with quill"},
+    {U'\u2021', "\u01C2", "Latin letter alveolar click"},
+    {U'\u2020', "\u271D", "Latin cross"},
     // Phonetic letters the IPA variants would swap for look-alikes of
     // their own; these keep the letter the text means.
-    LookAlikeRow{{U'\u0259', "\u01DD", "Latin small letter turned e"}, kIpa, true},
-    LookAlikeRow{{U'\u0254', "\u2184", "Latin small letter reversed c"}, kIpa, true},
-    LookAlikeRow{{U'\u0283', "\u222B", "integral"}, kIpa, true},
-    LookAlikeRow{{U'\u0273', "n\u0322", "n with combining retroflex hook below"}, kIpa, true},
-    LookAlikeRow{{U'\u0251', "\u03B1", "Greek small letter alpha"}, kIpa, true},
-    LookAlikeRow{{U'\u028C', "\u1D27", "Greek letter small capital lambda"}, kIpa, true},
-    LookAlikeRow{{U'\u02A4', "d\u0292", "d and ezh"}, kIpa, true},
-};
+    {U'\u0259', "\u01DD", "Latin small letter turned e"},
+    {U'\u0254', "\u2184", "Latin small letter reversed c"},
+    {U'\u0283', "\u222B", "integral"},
+    {U'\u0273', "n\u0322", "n with combining retroflex hook below"},
+    {U'\u0251', "\u03B1", "Greek small letter alpha"},
+    {U'\u028C', "\u1D27", "Greek letter small capital lambda"},
+    {U'\u02A4', "d\u0292", "d and ezh"},
+}};
 
-unsigned BitOf(MarkupVariant variant) { return 1u << static_cast<int>(variant); }
+// How the variant's renderer shows `c`.
+CharacterRole RoleIn(char32_t c, MarkupVariant variant) {
+  return c > 0xFFFF ? CharacterRole::Itself : RoleOf(static_cast<char16_t>(c), variant);
+}
 
-const LookAlikeRow* RowOf(char32_t c, MarkupVariant variant) {
-  for (const LookAlikeRow& row : kRows) {
-    if (row.lookAlike.character == c) return (row.variants & BitOf(variant)) ? &row : nullptr;
+// The look-alike of a character the variant does not show as itself.
+const LookAlike* RowOf(char32_t c, MarkupVariant variant) {
+  if (RoleIn(c, variant) == CharacterRole::Itself) return nullptr;
+  for (const LookAlike& row : kRows) {
+    if (row.character == c) return &row;
   }
   return nullptr;
 }
@@ -108,9 +100,9 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
 }  // namespace
 
 PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {
-  for (const LookAlikeRow& row : kRows) {
-    if (row.lookAlike.character < 0x80 && (row.variants & BitOf(variant))) {
-      asciiSpecial_[row.lookAlike.character] = true;
+  for (const LookAlike& row : kRows) {
+    if (row.character < 0x80 && RoleIn(row.character, variant) != CharacterRole::Itself) {
+      asciiSpecial_[row.character] = true;
     }
   }
 }
@@ -118,8 +110,7 @@ PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {
 bool PaneMarkup::IsSpecial(char32_t c) const { return RowOf(c, variant_) != nullptr; }
 
 bool PaneMarkup::IsCode(char32_t c) const {
-  const LookAlikeRow* row = RowOf(c, variant_);
-  return row != nullptr && !row->phonetic;
+  return RowOf(c, variant_) != nullptr && RoleIn(c, variant_) == CharacterRole::Code;
 }
 
 std::span<const PaneMarkup::CodePair> PaneMarkup::SpanCodes() const {
@@ -149,8 +140,8 @@ std::string PaneMarkup::Plain(std::string_view utf8) const {
       out += utf8[at++];
       continue;
     }
-    if (const LookAlikeRow* row = RowOf(c, variant_)) {
-      out += row->lookAlike.replacement;
+    if (const LookAlike* row = RowOf(c, variant_)) {
+      out += row->replacement;
     } else {
       out.append(utf8.substr(at, length));
     }
