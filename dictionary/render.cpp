@@ -1,5 +1,7 @@
 #include "dictionary/render.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -78,15 +80,18 @@ CharacterRole RoleOf(char16_t c, MarkupVariant variant) {
 
 namespace {
 
-// The codes of one variant, looked up by character.
+// The codes of one variant, looked up by character, and a quick test of
+// which characters need a second look: the variant's ASCII codes by bit,
+// and the daggers and phonetic characters by range.
 class CodeTable {
  public:
-  explicit CodeTable(MarkupVariant variant) {
+  explicit CodeTable(MarkupVariant variant) : substitute_(HasPhoneticSubstitutions(variant)) {
     const unsigned bit = 1u << static_cast<int>(variant);
     for (const MarkupCode& code : kCodes) {
-      if (code.variants & bit) codes_[count_++] = &code;
+      if (!(code.variants & bit)) continue;
+      codes_[count_++] = &code;
+      if (code.code < 0x80) ascii_[code.code >> 6] |= uint64_t{1} << (code.code & 63);
     }
-    ipaOutput_ = HasPhoneticSubstitutions(variant);
   }
   const MarkupCode* Find(char16_t c) const {
     for (size_t i = 0; i < count_; ++i) {
@@ -94,16 +99,37 @@ class CodeTable {
     }
     return nullptr;
   }
-  std::u16string_view OutputOf(const MarkupCode& code) const { return ipaOutput_ ? code.ipaOutput : code.coreOutput; }
+  std::u16string_view OutputOf(const MarkupCode& code) const { return substitute_ ? code.ipaOutput : code.coreOutput; }
+  bool substitute() const { return substitute_; }
+
+  // False for every character that is written as itself; true for the
+  // variant's codes, its look-alike swaps and a few neighbours of them.
+  bool MayBeSpecial(char16_t c) const {
+    if (c < 0x80) return (ascii_[c >> 6] >> (c & 63)) & 1;
+    if (c == u'‡' || c == u'†') return true;
+    return substitute_ && c >= kFirstPhonetic && c <= kLastPhonetic;
+  }
 
  private:
+  // Every character with a look-alike lies in the IPA extensions block.
+  static constexpr char16_t kFirstPhonetic = 0x0250;
+  static constexpr char16_t kLastPhonetic = 0x02AF;
+
   const MarkupCode* codes_[std::size(kCodes)] = {};
   size_t count_ = 0;
-  bool ipaOutput_ = false;
+  uint64_t ascii_[2] = {};
+  bool substitute_;
 };
 
-// Every code character is ASCII or one of the two daggers.
-bool MayBeCode(char16_t c) { return c < 0x80 || c == u'‡' || c == u'†'; }
+static_assert([] {
+  for (const auto& [from, to] : kPhoneticSubstitutions) {
+    if (from < 0x0250 || from > 0x02AF) return false;
+  }
+  return true;
+}());
+
+// How often a long entry checks whether a newer render took over.
+constexpr size_t kStopCheckInterval = 256;
 
 }  // namespace
 
@@ -112,17 +138,25 @@ bool RenderEntry(std::u16string_view text, MarkupVariant variant, RunSink& sink,
   if (nul != std::u16string_view::npos) text = text.substr(0, nul);
 
   const CodeTable codes(variant);
-  const bool substitute = HasPhoneticSubstitutions(variant);
 
   sink.Clear();
   RunFormat inForce;  // the formatting the pending run is written with
   std::u16string pending;
   pending.reserve(256);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((i & 255) == 0 && stop.stop_requested()) return false;
-    char16_t c = text[i];
-    if (substitute) c = Substitute(c);
-    const MarkupCode* code = MayBeCode(c) ? codes.Find(c) : nullptr;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (stop.stop_requested()) return false;
+    // Characters shown as themselves are copied a stretch at a time.
+    const size_t blockEnd = std::min(text.size(), i + kStopCheckInterval);
+    size_t plain = i;
+    while (plain < blockEnd && !codes.MayBeSpecial(text[plain])) ++plain;
+    pending.append(text.substr(i, plain - i));
+    i = plain;
+    if (i == blockEnd) continue;
+
+    char16_t c = text[i++];
+    if (codes.substitute()) c = Substitute(c);
+    const MarkupCode* code = codes.Find(c);
     if (!code) {
       pending.push_back(c);
       continue;

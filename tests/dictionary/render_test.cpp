@@ -81,6 +81,16 @@ TEST(RenderEntry, CodesWriteTheirOutputInThePreviousFormatting) {
   for (const RenderCase& c : cases) EXPECT_EQ(Render(c.text, c.variant), c.runs) << c.what;
 }
 
+// Plain text is copied a stretch at a time; a code or look-alike just before,
+// at or after the end of a stretch is still seen.
+TEST(RenderEntry, CodesAfterLongPlainText) {
+  for (const size_t plain : {255u, 256u, 257u, 511u, 512u, 1000u}) {
+    const std::u16string before(plain, u'x');
+    EXPECT_EQ(Render(before + u"@ʃ-", IpaCore), (std::vector<::lexorin::Run>{{before + u"◊ ", false, 0}, {u"∫▪", true, 1}}))
+        << plain << " plain characters";
+  }
+}
+
 TEST(RenderEntry, StopsWhenANewerRenderTakesOver) {
   std::stop_source source;
   source.request_stop();
