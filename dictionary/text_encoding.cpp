@@ -51,16 +51,19 @@ size_t DecodeUtf8At(std::string_view bytes, size_t pos, int32_t& cp) {
   return length;
 }
 
-void AppendCodePoint(int32_t cp, std::u16string& out) {
+// Writes one decoded code point (or U+FFFD for cp < 0) at `to`; returns the
+// position after it.
+char16_t* PutCodePoint(int32_t cp, char16_t* to) {
   if (cp < 0) {
-    out.push_back(kReplacementCharacter);
+    *to++ = kReplacementCharacter;
   } else if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
+    *to++ = static_cast<char16_t>(cp);
   } else {
     cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   }
+  return to;
 }
 
 // Code page 1258 from 0x80 to 0xFF. Bytes the code page leaves undefined map
@@ -87,18 +90,25 @@ constexpr char16_t kCp1258High[128] = {
 }  // namespace
 
 void AppendUtf8AsUtf16(std::string_view utf8, std::u16string& out) {
+  // Never more units than bytes: a four-byte sequence gives two units, and
+  // each invalid subpart of one byte or more gives one. Written through a
+  // pointer, then trimmed.
+  const size_t start = out.size();
+  out.resize(start + utf8.size());
+  char16_t* to = out.data() + start;
   size_t pos = 0;
   while (pos < utf8.size()) {
     // Plain ASCII needs no decoding.
     if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-      out.push_back(static_cast<char16_t>(utf8[pos]));
+      *to++ = static_cast<char16_t>(utf8[pos]);
       ++pos;
       continue;
     }
     int32_t cp = 0;
     pos += DecodeUtf8At(utf8, pos, cp);
-    AppendCodePoint(cp, out);
+    to = PutCodePoint(cp, to);
   }
+  out.resize(static_cast<size_t>(to - out.data()));
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -122,11 +132,19 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string Utf16ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
+void AppendUtf16AsUtf8(std::u16string_view utf16, std::string& out) {
+  // At most three bytes for each unit (a surrogate pair is four for two);
+  // written through a pointer, then trimmed.
+  const size_t start = out.size();
+  out.resize(start + 3 * utf16.size());
+  char* to = out.data() + start;
+  const auto put = [&to](uint32_t byte) { *to++ = static_cast<char>(byte); };
   for (size_t i = 0; i < utf16.size(); ++i) {
     uint32_t cp = utf16[i];
+    if (cp < 0x80) {
+      put(cp);
+      continue;
+    }
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
         utf16[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
@@ -134,22 +152,26 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
       cp = kReplacementCharacter;
     }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    if (cp < 0x800) {
+      put(0xC0 | (cp >> 6));
+      put(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+      put(0xE0 | (cp >> 12));
+      put(0x80 | ((cp >> 6) & 0x3F));
+      put(0x80 | (cp & 0x3F));
     } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+      put(0xF0 | (cp >> 18));
+      put(0x80 | ((cp >> 12) & 0x3F));
+      put(0x80 | ((cp >> 6) & 0x3F));
+      put(0x80 | (cp & 0x3F));
     }
   }
+  out.resize(static_cast<size_t>(to - out.data()));
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  AppendUtf16AsUtf8(utf16, out);
   return out;
 }
 

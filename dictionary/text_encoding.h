@@ -19,6 +19,7 @@ bool IsValidUtf8(std::string_view bytes);
 
 // UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+void AppendUtf16AsUtf8(std::u16string_view utf16, std::string& out);
 
 // The Vietnamese Windows code page 1258, the fallback for 8-bit text that is
 // not UTF-8. Every byte maps to one code unit.

@@ -19,18 +19,16 @@ std::string_view AnsiColour(int state) {
   return "39";
 }
 
-std::u16string WithLineFeeds(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r') {
-      out.push_back(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      out.push_back(text[i]);
-    }
+// Appends text as UTF-8 with each CR or CR LF written as one LF.
+void AppendWithLineFeeds(std::u16string_view text, std::string& out) {
+  size_t from = 0;
+  for (size_t cr = text.find(u'\r'); cr != std::u16string_view::npos; cr = text.find(u'\r', from)) {
+    AppendUtf16AsUtf8(text.substr(from, cr - from), out);
+    out.push_back('\n');
+    from = cr + 1;
+    if (from < text.size() && text[from] == u'\n') ++from;
   }
-  return out;
+  AppendUtf16AsUtf8(text.substr(from), out);
 }
 
 }  // namespace
@@ -58,17 +56,22 @@ std::string RunsToJson(const std::vector<CollectedRun>& runs) {
 
 std::string RunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi) {
   std::string out;
+  AppendRunsToTerminal(runs, ansi, out);
+  return out;
+}
+
+void AppendRunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi, std::string& out) {
   for (const CollectedRun& run : runs) {
     if (ansi) {
       out += "\x1b[0;";
       if (run.format.bold) out += "1;";
       if (run.format.italic) out += "3;";
-      out += std::string(AnsiColour(run.format.colourState)) + "m";
+      out += AnsiColour(run.format.colourState);
+      out += 'm';
     }
-    out += Utf16ToUtf8(WithLineFeeds(run.text));
+    AppendWithLineFeeds(run.text, out);
   }
   if (ansi && !runs.empty()) out += "\x1b[0m";
-  return out;
 }
 
 }  // namespace lexorin::cli

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/render.h"
@@ -18,6 +19,7 @@ class RunCollector : public RunSink {
   void Clear() override { runs_.clear(); }
   void WriteRun(std::u16string_view text, const RunFormat& format) override;
   const std::vector<CollectedRun>& runs() const { return runs_; }
+  std::vector<CollectedRun> TakeRuns() { return std::move(runs_); }
 
  private:
   std::vector<CollectedRun> runs_;
@@ -29,5 +31,6 @@ std::string RunsToJson(const std::vector<CollectedRun>& runs);
 // The runs as UTF-8 text for a terminal: line breaks become LF, and with
 // `ansi` bold, italic and the entry colours are written as escape codes.
 std::string RunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi);
+void AppendRunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi, std::string& out);
 
 }  // namespace lexorin::cli

@@ -28,7 +28,7 @@ LookupResult Lookup(const LoadedDictionary& dictionary, PaneId pane, std::string
   result.headword = std::u16string(dictionary.headwords()[*result.index]);
   RunCollector collector;
   result.outcome = RenderPaneEntry(dictionary, pane, result.index, collector);
-  result.runs = collector.runs();
+  result.runs = collector.TakeRuns();
   return result;
 }
 
@@ -62,26 +62,25 @@ void PrintPlain(const LookupResult& result, bool ansi) {
   }
 }
 
-// One line per word in a batch: the headword, a tab, and the entry text with
-// its line breaks shown as " | ".
-void PrintBatchLine(const LookupResult& result) {
+// One line per word in a batch, appended to `out`: the headword, a tab, and
+// the entry text with its line breaks shown as " | ".
+void AppendBatchLine(const LookupResult& result, std::string& out) {
   if (!result.index) {
-    std::cout << "\n";
+    out += '\n';
     return;
   }
-  std::string text;
+  AppendUtf16AsUtf8(result.headword, out);
+  out += '\t';
   if (const auto message = MessageOf(result.outcome)) {
-    text = *message;
+    out += *message;
   } else {
-    for (char c : RunsToTerminal(result.runs, false)) {
-      if (c == '\n') {
-        text += " | ";
-      } else {
-        text += c;
-      }
+    const size_t start = out.size();
+    AppendRunsToTerminal(result.runs, false, out);
+    for (size_t lf = out.find('\n', start); lf != std::string::npos; lf = out.find('\n', lf + 3)) {
+      out.replace(lf, 1, " | ");
     }
   }
-  std::cout << Utf16ToUtf8(result.headword) << "\t" << text << "\n";
+  out += '\n';
 }
 
 int RunLookup(CommandContext& context) {
@@ -94,14 +93,23 @@ int RunLookup(CommandContext& context) {
 
   const auto dictionary = LoadChosen(choice);
   if (batch) {
+    // Written a block at a time: a batch is often tens of thousands of lines.
+    constexpr size_t kBlockBytes = 1 << 16;
+    std::string out;
     for (const std::string& word : ReadBatchLines(*batch)) {
       const LookupResult result = Lookup(*dictionary, choice.pane, word);
       if (json) {
-        std::cout << ToJson(result) << "\n";
+        out += ToJson(result);
+        out += '\n';
       } else {
-        PrintBatchLine(result);
+        AppendBatchLine(result, out);
+      }
+      if (out.size() >= kBlockBytes) {
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+        out.clear();
       }
     }
+    std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
     return kSuccess;
   }
   const LookupResult result = Lookup(*dictionary, choice.pane, args.Positional()[0]);
