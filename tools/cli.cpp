@@ -29,6 +29,19 @@ CommandRegistration::CommandRegistration(std::string_view name, std::string_view
 
 const std::vector<Command>& Commands() { return Registry(); }
 
+int RunCommand(const Command& command, CommandContext& context) {
+  try {
+    return command.run(context);
+  } catch (const UsageError& error) {
+    std::cerr << "lexorin " << command.name << ": " << error.what() << "\nusage: lexorin [--data DIR] " << command.usage
+              << "\n";
+    return kUsageError;
+  } catch (const DataFileError& error) {
+    std::cerr << "lexorin: " << error.what() << "\n";
+    return kDataError;
+  }
+}
+
 Arguments::Arguments(const std::vector<std::string>& args, std::vector<std::string_view> flags,
                      std::vector<std::string_view> valued) {
   bool onlyPositional = false;

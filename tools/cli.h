@@ -40,6 +40,10 @@ struct Command {
 };
 const std::vector<Command>& Commands();
 
+// Runs a command; a usage error is printed with the command's usage and
+// gives kUsageError, a data file error is printed and gives kDataError.
+int RunCommand(const Command& command, CommandContext& context);
+
 // A small option parser: flags ("--json"), valued options ("--pane X") and
 // positional arguments, in any order. Unknown options are usage errors.
 class Arguments {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "dictionary/data_file_error.h"
 #include "dictionary/file_locations.h"
 #include "tools/cli.h"
 
@@ -58,16 +57,7 @@ int main(int argc, char** argv) {
     if (command.name != name) continue;
     CommandContext context{files.data, std::vector<std::string>(args.begin() + static_cast<long>(next) + 1, args.end()),
                            files.editable, files.starter};
-    try {
-      return command.run(context);
-    } catch (const UsageError& error) {
-      std::cerr << "lexorin " << name << ": " << error.what() << "\nusage: lexorin [--data DIR] " << command.usage
-                << "\n";
-      return kUsageError;
-    } catch (const lexorin::DataFileError& error) {
-      std::cerr << "lexorin: " << error.what() << "\n";
-      return kDataError;
-    }
+    return RunCommand(command, context);
   }
   std::cerr << "lexorin: unknown command " << name << "\n";
   PrintUsage(std::cerr);

@@ -45,6 +45,9 @@ lexorin() { (user cli "$prefix/bin/lexorin" "$@"); }
 out=$(lexorin lookup --pane RusViet читать) || fail "lookup from the share folder exited $?"
 case "$out" in *"читать"*"động từ"*) ;; *) fail "lookup printed: $out" ;; esac
 out=$(lexorin lookup --pane VietViet sách) || fail "lookup in the French group exited $?"
+# The speech commands run from a module installed beside the program.
+out=$(lexorin voices --json) || fail "voices (from its module) exited $?"
+case "$out" in *'"language": "vi"'*) ;; *) fail "voices printed no Vietnamese voice" ;; esac
 
 # Before its first change the editable dictionary reads as the shipped one,
 # and reading writes nothing.

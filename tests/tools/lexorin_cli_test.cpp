@@ -87,6 +87,51 @@ TEST_F(LexorinCli, BatchListAndFiles) {
   EXPECT_EQ(Run("list --json --pane EngViet").out, "[\"book\", \"go\", \"play\"]\n");
 }
 
+// A plain batch gives one line per word: headword, tab, the entry with its
+// line breaks as " | "; an empty line for a word before no headword. Long
+// batches are written in blocks and lose nothing.
+TEST_F(LexorinCli, PlainBatchLines) {
+  const std::string bookLine = "book\t◊ book /bʊk/ |  danh từ | ▪sách\n";
+  EXPECT_EQ(Run("lookup --files " + (data_ / "anhviet").string() + " --batch -", "boo\nPLAY\n").out,
+            bookLine + "play\t◊ play | ▪chơi ∫\n");
+  EXPECT_EQ(Run("lookup --pane RusViet --batch -", "окно\nдо\n").out, "окно\t\nдом\t◊ дом▪n\n");
+  WriteDictionary(DictionaryPaths::ForBase(data_.path(), "empty"), {});
+  EXPECT_EQ(Run("lookup --files " + (data_ / "empty").string() + " --batch -", "a\nb\n").out, "\n\n");
+
+  std::string manyWords;
+  for (int i = 0; i < 3000; ++i) manyWords += "book\n";
+  const Result many = Run("lookup --files " + (data_ / "anhviet").string() + " --batch -", manyWords);
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += bookLine;
+  ASSERT_GT(expected.size(), size_t{1} << 16);
+  EXPECT_TRUE(many.out == expected) << many.out.substr(0, 200);
+}
+
+// The speech and word-at commands live in modules beside the program: the
+// program itself starts without their libraries, and a missing module is a
+// clear error that leaves the other commands working.
+TEST_F(LexorinCli, CommandModulesLoadOnlyWhenTheirCommandRuns) {
+  const test::CommandOutput needed = test::RunCommand(std::string("readelf -d ") + LEXORIN_BINARY);
+  ASSERT_EQ(needed.status, 0);
+  for (const char* library : {"libespeak", "libtesseract", "libX11", "libatspi", "libQt6", "libglib"}) {
+    EXPECT_EQ(needed.out.find(library), std::string::npos) << library;
+  }
+
+  const std::filesystem::path alone = data_ / "alone" / "lexorin";
+  std::filesystem::create_directories(alone.parent_path());
+  std::filesystem::copy_file(LEXORIN_BINARY, alone);
+  const std::string data = " --data " + data_.path().string();
+  const test::CommandOutput wordAt =
+      test::RunCommand(alone.string() + data + " word-at 1 2 2>" + (data_ / "stderr.txt").string());
+  EXPECT_EQ(wordAt.status, 3);
+  std::ifstream err(data_ / "stderr.txt");
+  std::string line;
+  std::getline(err, line);
+  EXPECT_NE(line.find("cannot load"), std::string::npos) << line;
+  EXPECT_NE(line.find("lexorin_word_at.so"), std::string::npos) << line;
+  EXPECT_EQ(test::RunCommand(alone.string() + data + " list --pane EngViet").out, "book\ngo\nplay\n");
+}
+
 TEST_F(LexorinCli, Radix64Commands) {
   EXPECT_EQ(Run("radix64 encode 0 64 4095").out, "A\nBA\n//\n");
   EXPECT_EQ(Run("radix64 decode BAAA A=").out, "262144\n-1\n");

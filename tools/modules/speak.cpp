@@ -11,6 +11,7 @@
 #include "speech/voice_choice.h"
 #include "speech/wav.h"
 #include "tools/cli.h"
+#include "tools/module_commands.h"
 
 namespace lexorin::cli {
 namespace {
@@ -96,7 +97,7 @@ int RunSpeak(CommandContext& context) {
   return PlayThroughSoundCard(mode, text);
 }
 
-const CommandRegistration kSpeak{"speak", "speak [--mode N | --voice LANG] [--wav FILE] TEXT", &RunSpeak};
+const CommandRegistration kSpeak{"speak", UsageOfModuleCommand("speak"), &RunSpeak};
 
 }  // namespace
 }  // namespace lexorin::cli

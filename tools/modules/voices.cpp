@@ -5,6 +5,7 @@
 #include "speech/espeak_engine.h"
 #include "speech/wav.h"
 #include "tools/cli.h"
+#include "tools/module_commands.h"
 #include "tools/json.h"
 
 namespace lexorin::cli {
@@ -38,7 +39,7 @@ int RunVoices(CommandContext& context) {
   return kSuccess;
 }
 
-const CommandRegistration kVoices{"voices", "voices [--json]", &RunVoices};
+const CommandRegistration kVoices{"voices", UsageOfModuleCommand("voices"), &RunVoices};
 
 }  // namespace
 }  // namespace lexorin::cli

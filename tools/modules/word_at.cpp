@@ -9,6 +9,7 @@
 #include "capture/x11/pointer/word_bounds.h"
 #include "tools/cli.h"
 #include "tools/json.h"
+#include "tools/module_commands.h"
 
 namespace lexorin::cli {
 namespace {
@@ -73,9 +74,7 @@ int RunWordAt(CommandContext& context) {
   return kSuccess;
 }
 
-const CommandRegistration kWordAt{
-    "word-at", "word-at [--json] [--method auto|atspi|ocr] [--languages eng,rus,fra,vie] [--timeout MS] X Y",
-    &RunWordAt};
+const CommandRegistration kWordAt{"word-at", UsageOfModuleCommand("word-at"), &RunWordAt};
 
 }  // namespace
 }  // namespace lexorin::cli
