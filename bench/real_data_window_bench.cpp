@@ -4,8 +4,11 @@
 //
 // The dictionaries come from the command line, NAME=KIND:BASEPATH each,
 // where KIND says where the window shows the dictionary: "english" (as the
-// English-English dictionary of the English group) or "selectable" (loaded
-// into the selectable pane as a single dictionary). The other dictionaries
+// English-English dictionary of the English group), "selectable" (loaded
+// into the selectable pane as a single dictionary) or "chosen" (picked from
+// disk with "Configure selectable dictionary": from the menu command to the
+// entry of the first keystroke, with the line-start cache an earlier open
+// left and with no cache folder at all). The other dictionaries
 // of the window are those of LEXORIN_BENCH_DATA (default: the Data folder
 // beside this program). bench/real_data_figures.sh runs it on WordNet,
 // GCIDE and a 1,000,000-headword dictionary, imported before and after a
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "app/shell/dictionary_window.h"
 #include "bench/window_bench_support.h"
 #include "dictionary/ui/entry_view.h"
+#include "userdict/ui/dictionary_file_chooser.h"
 
 namespace lexorin {
 namespace {
@@ -43,6 +48,7 @@ struct Placement {
 constexpr Placement kPlacements[] = {
     {"english", "anhanh", "AnhVitAnh1", "TntComboBox6", PaneId::EngEng},
     {"selectable", "AnhAnhTinHoc", "TinhcAnhAnh1", "TntComboBox10", PaneId::Selectable1},
+    {"chosen", "", "Cdnhtdintchn1", "TntComboBox10", PaneId::Selectable1},
 };
 
 struct Case {
@@ -63,6 +69,7 @@ std::unique_ptr<bench::ProgramFolder> FolderFor(const Case& c, const std::filesy
     std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
                                     folder->path() / "Data" / entry.path().filename());
   }
+  if (c.placement->base.empty()) return folder;  // the dictionary is picked from disk
   for (const char* extension : {".index1", ".index2", ".index3", ".dict"}) {
     std::filesystem::create_symlink(std::filesystem::absolute(c.dictionary.string() + extension),
                                     folder->path() / "Data" / (std::string(c.placement->base) + extension));
@@ -126,6 +133,56 @@ void KeystrokeUntilShown(benchmark::State& state, const Case* c) {
   }
 }
 
+// The open-file dialog of a user who picks the case's entry file.
+class PickFile final : public DictionaryFileChooser {
+ public:
+  explicit PickFile(std::string file) : file_(std::move(file)) {}
+  std::optional<std::string> ChooseDictionaryFile(const DictionaryFileRequest&) override { return file_; }
+
+ private:
+  std::string file_;
+};
+
+// The cache folders of the "chosen" runs: one an earlier open has filled,
+// and one that can never be made.
+const std::string kCacheFolder =
+    (std::filesystem::temp_directory_path() / ("lexorin-bench-cache-" + std::to_string(::getpid()))).string();
+constexpr const char* kNoCacheFolder = "/dev/null/no-cache";
+
+// From the menu command until the entry of the first keystroke is shown;
+// the window is made and shown before, and closed after, untimed.
+void MenuCommandToFirstKeystroke(benchmark::State& state, const Case* c, bool cache) {
+  ::setenv("XDG_CACHE_HOME", cache ? kCacheFolder.c_str() : kNoCacheFolder, 1);
+  PickFile chooser(c->dictionary.string() + ".dict");
+  const auto open = [&] {
+    WindowServices services{c->folder->path(), &messages};
+    services.dictionaryFiles = &chooser;
+    auto window = std::make_unique<DictionaryWindow>(services);
+    window->form().show();
+    QApplication::processEvents();
+    return window;
+  };
+  const auto commandAndKeystroke = [&](DictionaryWindow& window) {
+    window.form().MenuItem(c->placement->menuItem)->trigger();
+    bench::SendKey(window.form().InputBox(c->placement->inputBox), Qt::Key_unknown, QString("c"));
+    return WaitUntilShown(window.form().Controls(c->placement->pane).view);
+  };
+  if (cache) commandAndKeystroke(*open());  // leaves the cache files
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = open();
+    state.ResumeTiming();
+    const bool shown = commandAndKeystroke(*window);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("no entry shown");
+      break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lexorin
 
@@ -143,7 +200,7 @@ int main(int argc, char** argv) {
   }
   int restCount = static_cast<int>(rest.size());
   if (specs.empty()) {
-    std::fprintf(stderr, "usage: %s NAME=english|selectable:BASEPATH... [benchmark options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s NAME=english|selectable|chosen:BASEPATH... [benchmark options]\n", argv[0]);
     return 2;
   }
   const char* dataFolder = std::getenv("LEXORIN_BENCH_DATA");
@@ -151,6 +208,12 @@ int main(int argc, char** argv) {
       dataFolder ? std::filesystem::path(dataFolder)
                  : std::filesystem::canonical("/proc/self/exe").parent_path() / "Data";
   std::vector<std::unique_ptr<Case>> cases;
+  struct RemoveCacheFolder {
+    ~RemoveCacheFolder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(kCacheFolder, ignored);
+    }
+  } removeCacheFolder;
   return bench::RunWindowBenchmarks(restCount, rest.data(), [&] {
     for (const std::string& spec : specs) {
       const size_t equals = spec.find('='), colon = spec.find(':', equals);
@@ -166,6 +229,17 @@ int main(int argc, char** argv) {
       }
       c->dictionary = spec.substr(colon + 1);
       c->folder = FolderFor(*c, data);
+      if (c->placement->base.empty()) {
+        for (const bool cache : {true, false}) {
+          benchmark::RegisterBenchmark(
+              ("MenuCommandToFirstKeystroke/" + c->name + (cache ? "/cache" : "/nocache")).c_str(),
+              MenuCommandToFirstKeystroke, c.get(), cache)
+              ->Unit(benchmark::kMillisecond)
+              ->Iterations(5);
+        }
+        cases.push_back(std::move(c));
+        continue;
+      }
       benchmark::RegisterBenchmark(("StartUpToFirstPaint/" + c->name).c_str(), StartUpToFirstPaint, c.get())
           ->Unit(benchmark::kMillisecond)
           ->Iterations(5);

@@ -17,6 +17,11 @@ int HeadwordListModel::rowCount(const QModelIndex& parent) const {
   return static_cast<int>(std::min<size_t>(size(), std::numeric_limits<int>::max()));
 }
 
+QModelIndex HeadwordListModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || column != 0 || parent.isValid() || static_cast<size_t>(row) >= size()) return {};
+  return createIndex(row, column);
+}
+
 QVariant HeadwordListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= size()) return {};
   return HeadwordAt(static_cast<size_t>(index.row()));

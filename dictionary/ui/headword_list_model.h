@@ -19,6 +19,9 @@ class HeadwordListModel : public QAbstractListModel {
   size_t size() const { return dictionary_ ? dictionary_->size() : 0; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // The list view asks for every row's index when it lays out the list; a
+  // direct bounds check keeps that cheap for a million rows.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   QString HeadwordAt(size_t row) const;
