@@ -78,3 +78,16 @@ for name, first in medians.items():
           f"{later['real_time'] / first['real_time']:6.2f}   {first['cpu_time']:9.1f}{unit:>2} "
           f"{later['cpu_time']:8.1f}{unit:>2} {later['cpu_time'] / first['cpu_time']:6.2f}")
 PY
+
+# The selectable dictionary picked from disk with "Configure selectable
+# dictionary": from the menu command until the entry of the first keystroke
+# is shown, with the line-start cache an earlier open left and with no cache
+# folder, on the generated dictionary and, when bench/lookup_figures.sh has
+# built it, the 1.25-million-headword Russian set.
+echo "== the selectable dictionary from the menu command to the first keystroke (dictionaries of $after)"
+ru=${LEXORIN_BENCH_DIR:-/tmp/lexorin-bench}/data/ru
+chosen="million=chosen:$work/after/million"
+[ -f "$ru.index1" ] && chosen="$chosen ru-1.25M=chosen:$ru"
+# shellcheck disable=SC2086
+XDG_CACHE_HOME=$work/cache "$bench" $chosen --benchmark_filter=MenuCommand --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark'
