@@ -1,7 +1,5 @@
 #include "app/shell/dictionary_window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 
 #include "app/form/main_form.h"
 #include "app/language/language_switch.h"
@@ -88,7 +86,7 @@ DictionaryWindow::DictionaryWindow(const WindowServices& services)
                                                               services.baseForms ? *services.baseForms : *wordForms_)),
       captureTriggers_(std::make_unique<capture::CaptureTriggerController>(
           *captureModes_, *capturedWords_, services.wordAtPointer ? *services.wordAtPointer : *noWordAtPointer_,
-          [] { return U16(QGuiApplication::clipboard()->text(QClipboard::Selection)); },
+          capture::CaptureTriggerController::DesktopSelection(),
           [this] { return capture::LanguagesOfGroup(ActiveGroup(MarksOf(*form_))); })),
       lifeCycle_(std::make_unique<LifeCycleController>(
           *form_, session_, *language_, *messageBoxes_, *render_, *catalogue_, FilesOf(services).home,

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include "capture/ui/capture_mode_controller.h"
+#include "capture/x11/triggers/primary_selection.h"
 #include "capture/x11/triggers/x11_gesture_source.h"
 
 namespace lexorin::capture {
@@ -26,12 +27,28 @@ GestureSeen FromX11(const x11::SeenGesture& seen) {
   return {kind, seen.gesture.shiftHeld, seen.gesture.ctrlHeld, {seen.pointerX, seen.pointerY}, seen.seen};
 }
 
+// The selection reader in the shape the worker asks: the text comes back as
+// the "word" of the request.
+class SelectionAsWord final : public WordAtPointer {
+ public:
+  explicit SelectionAsWord(SelectionReader read) : read_(std::move(read)) {}
+  std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) override {
+    if (!read_) return std::nullopt;
+    std::optional<std::u16string> text = read_(request.deadline, std::move(stop));
+    if (!text) return std::nullopt;
+    return PointerWord{std::move(*text), "selection"};
+  }
+
+ private:
+  SelectionReader read_;
+};
+
 }  // namespace
 
 CaptureTriggerController::CaptureTriggerController(CaptureModeController& modes, CapturedWordSink& sink,
                                                    WordAtPointer& provider, SelectionReader selection,
                                                    GroupLanguages languages)
-    : modes_(modes), sink_(sink), selection_(std::move(selection)), languages_(std::move(languages)) {
+    : modes_(modes), sink_(sink), languages_(std::move(languages)) {
   // The answer comes back through the GUI thread's queue; one that a newer
   // request has overtaken is dropped there.
   // The worker stops before this object goes, so `this` outlives every
@@ -42,9 +59,37 @@ CaptureTriggerController::CaptureTriggerController(CaptureModeController& modes,
             this, [this, generation, word = std::move(word)]() mutable { PointerWordArrived(generation, std::move(word)); },
             Qt::QueuedConnection);
       });
+  selectionProvider_ = std::make_unique<SelectionAsWord>(std::move(selection));
+  selectionWorker_ = std::make_unique<PointerWordWorker>(
+      *selectionProvider_, [this](std::uint64_t generation, std::optional<PointerWord> text) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, text = std::move(text)]() mutable { SelectionArrived(generation, std::move(text)); },
+            Qt::QueuedConnection);
+      });
 }
 
-CaptureTriggerController::~CaptureTriggerController() { worker_.reset(); }
+CaptureTriggerController::~CaptureTriggerController() {
+  worker_.reset();
+  selectionWorker_.reset();
+}
+
+SelectionReader CaptureTriggerController::DesktopSelection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+  // Only the selection worker calls the reader, one read at a time.
+  struct State {
+    bool opened = false;
+    std::unique_ptr<x11::PrimarySelection> selection;
+  };
+  auto state = std::make_shared<State>();
+  return [state](std::chrono::steady_clock::time_point deadline, std::stop_token stop) -> std::optional<std::u16string> {
+    if (!state->opened) {
+      state->opened = true;
+      state->selection = x11::PrimarySelection::Open();
+    }
+    if (!state->selection) return std::nullopt;
+    return state->selection->Read(deadline, std::move(stop));
+  };
+}
 
 bool CaptureTriggerController::WatchX11(const char* displayName) {
   if (source_) return true;
@@ -81,11 +126,8 @@ int CaptureTriggerController::GestureMade(const GestureSeen& gesture) {
     }
   }
   // Two modes on the same gesture (a point and a select mode) look up once
-  // each; the selection first, since it needs no worker.
-  if (selected) {
-    sink_.OnSelectedWord(selection_());
-    emit selectedTextHandedOver(gesture.seen);
-  }
+  // each, as their answers come.
+  if (selected) AskForSelection(gesture.seen);
   if (pointed) AskForPointerWord(gesture.at);
   return fired;
 }
@@ -94,6 +136,17 @@ void CaptureTriggerController::AskForPointerWord(ScreenPoint at) {
   PointerWordRequest request{at, languages_ ? languages_() : std::vector<std::string>{},
                              std::chrono::steady_clock::now() + kPointerDeadline};
   latestRequest_ = worker_->Ask(std::move(request));
+}
+
+void CaptureTriggerController::AskForSelection(std::chrono::steady_clock::time_point seen) {
+  latestSelectionSeen_ = seen;
+  latestSelection_ = selectionWorker_->Ask({{}, {}, std::chrono::steady_clock::now() + kSelectionDeadline});
+}
+
+void CaptureTriggerController::SelectionArrived(std::uint64_t generation, std::optional<PointerWord> text) {
+  if (generation != latestSelection_ || !text) return;
+  sink_.OnSelectedWord(std::move(text->word));
+  emit selectedTextHandedOver(latestSelectionSeen_);
 }
 
 void CaptureTriggerController::PointerWordArrived(std::uint64_t generation, std::optional<PointerWord> word) {

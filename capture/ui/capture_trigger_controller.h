@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <string>
 #include <vector>
 
 #include "capture/captured_word_sink.h"
@@ -37,8 +39,10 @@ struct GestureSeen {
 };
 
 // The text selected in any program (the X11 PRIMARY selection); never the
-// clipboard, which stays the user's.
-using SelectionReader = std::function<std::u16string()>;
+// clipboard, which stays the user's. Called on a worker thread, with a
+// deadline and a stop; nothing when there is no selection or no answer.
+using SelectionReader =
+    std::function<std::optional<std::u16string>(std::chrono::steady_clock::time_point deadline, std::stop_token stop)>;
 // The languages the active group expects, for the provider.
 using GroupLanguages = std::function<std::vector<std::string>()>;
 
@@ -49,6 +53,10 @@ class CaptureTriggerController : public QObject {
                            SelectionReader selection, GroupLanguages languages);
   ~CaptureTriggerController() override;
 
+  // The desktop's PRIMARY selection on X11 (an X connection of its own,
+  // opened at the first read); nothing elsewhere.
+  static SelectionReader DesktopSelection();
+
   // Starts watching the desktop's X11 events; false without X11 (the modes
   // still check and store, nothing triggers).
   bool WatchX11(const char* displayName = nullptr);
@@ -57,8 +65,9 @@ class CaptureTriggerController : public QObject {
   // A gesture seen: the armed modes it fires run. Returns how many fired.
   int GestureMade(const GestureSeen& gesture);
 
-  // How long a point-mode request may take.
+  // How long a point-mode request, and a select-mode read, may take.
   static constexpr std::chrono::milliseconds kPointerDeadline{1500};
+  static constexpr std::chrono::milliseconds kSelectionDeadline{1500};
 
  signals:
   // A point-mode answer reached the GUI thread (for tests and figures).
@@ -70,15 +79,22 @@ class CaptureTriggerController : public QObject {
   void EventsWaiting();
   void AskForPointerWord(ScreenPoint at);
   void PointerWordArrived(std::uint64_t generation, std::optional<PointerWord> word);
+  void AskForSelection(std::chrono::steady_clock::time_point seen);
+  void SelectionArrived(std::uint64_t generation, std::optional<PointerWord> text);
 
   CaptureModeController& modes_;
   CapturedWordSink& sink_;
-  SelectionReader selection_;
   GroupLanguages languages_;
   std::unique_ptr<x11::X11GestureSource> source_;
   QSocketNotifier* notifier_ = nullptr;
   std::uint64_t latestRequest_ = 0;
-  std::unique_ptr<PointerWordWorker> worker_;  // last: stopped first
+  std::uint64_t latestSelection_ = 0;
+  std::chrono::steady_clock::time_point latestSelectionSeen_;
+  // The selection's owner may be slow or never answer, so it is read on a
+  // worker of its own, as the pointed word is; both stop first.
+  std::unique_ptr<WordAtPointer> selectionProvider_;
+  std::unique_ptr<PointerWordWorker> selectionWorker_;
+  std::unique_ptr<PointerWordWorker> worker_;
 };
 
 }  // namespace lexorin::capture

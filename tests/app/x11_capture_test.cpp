@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <QElapsedTimer>
 #include <mutex>
 
 #include "capture/ui/capture_trigger_controller.h"
 #include "capture/word_at_pointer.h"
 #include "tests/app/window_fixture.h"
+
+// After Qt, whose names Xlib's macros would change.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace lexorin::test {
 namespace {
@@ -92,19 +98,41 @@ void X11CaptureTest::selectAndShiftLooksUpThePrimarySelection() {
   ButtonLogger other(window.right() + 20, window.top(), 150, 100);
   QVERIFY(other.Ready());
 
+  QSignalSpy handedOver(&fixture.window().captureTriggers(), &capture::CaptureTriggerController::selectedTextHandedOver);
   QCOMPARE(Run("xclip", {"-selection", "primary"}, "play "), 0);
   QCOMPARE(Xdotool({"key", "shift"}), 0);
   QTRY_COMPARE(fixture.Input("TntComboBox6")->currentText(), QString("play"));
   QTRY_COMPARE(fixture.ViewText(PaneId::EngViet), QString::fromUtf16(u"◊ play▪anhviet"));
+  QCOMPARE(handedOver.size(), 1);
 
-  // Shift used for a capital letter is no trigger; Ctrl alone is not this mode's.
+  // Shift used for a capital letter is no trigger; Ctrl alone is not this
+  // mode's. (The window, raised by the look-up, may have the keyboard now.)
   QCOMPARE(Run("xclip", {"-selection", "primary"}, "box"), 0);
   QCOMPARE(Xdotool({"key", "shift+a"}), 0);
   QCOMPARE(Xdotool({"key", "ctrl"}), 0);
   QTest::qWait(300);
-  QCOMPARE(fixture.Input("TntComboBox6")->currentText(), QString("play"));
+  QCOMPARE(handedOver.size(), 1);
   QCOMPARE(Xdotool({"key", "shift"}), 0);
   QTRY_COMPARE(fixture.Input("TntComboBox6")->currentText(), QString("box"));
+  QCOMPARE(handedOver.size(), 2);
+
+  // A program that takes the selection and never answers freezes nothing:
+  // the window goes on handling events while the read waits for its end.
+  Display* silent = XOpenDisplay(nullptr);
+  QVERIFY(silent);
+  const Window owner = XCreateSimpleWindow(silent, DefaultRootWindow(silent), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(silent, XA_PRIMARY, owner, CurrentTime);
+  XSync(silent, False);
+  QCOMPARE(Xdotool({"key", "shift"}), 0);
+  QElapsedTimer waited;
+  waited.start();
+  QTest::qWait(300);
+  QVERIFY2(waited.elapsed() < 1000, qPrintable(QString("the event loop stalled %1 ms").arg(waited.elapsed())));
+  QCOMPARE(fixture.Input("TntComboBox6")->currentText(), QString("box"));
+  XCloseDisplay(silent);
+  QCOMPARE(Run("xclip", {"-selection", "primary"}, "go"), 0);
+  QCOMPARE(Xdotool({"key", "shift"}), 0);
+  QTRY_COMPARE(fixture.Input("TntComboBox6")->currentText(), QString("go"));
 
   // The user's clipboard is never written.
   QByteArray clipboard;
