@@ -77,7 +77,11 @@ std::optional<uint32_t> FileLines::CachedStart(size_t index) const {
 
 std::pair<uint32_t, uint32_t> FileLines::Bounds(size_t index) const {
   if (!scanned_.load(std::memory_order_acquire)) {
-    const auto start = CachedStart(index);
+    // Mostly both starts lie in one block of the cache.
+    const size_t within = index % CachedLineStarts::kBlockStarts;
+    const auto block = cached_->Block(index / CachedLineStarts::kBlockStarts);
+    if (block && within + 1 < block->size()) return {(*block)[within], (*block)[within + 1]};
+    const auto start = block ? CachedStart(index) : std::nullopt;
     const auto next = start ? CachedStart(index + 1) : std::nullopt;
     if (next) return {*start, *next};
   }
