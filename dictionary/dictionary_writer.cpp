@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "dictionary/data_file_error.h"
 #include "dictionary/headword_compare.h"
 #include "dictionary/radix64.h"
+#include "dictionary/upper_case.h"
 
 namespace lexorin {
 namespace {
@@ -205,51 +207,93 @@ void StreamingDictionaryWriter::RemoveTemporaries() {
   }
 }
 
-bool StreamingDictionaryWriter::SameAsWritten(BodyRef ref, std::string_view body) {
-  if (ref.length != body.size()) return false;
-  if (ref.offset >= bodyFile_->flushed()) {
-    return std::string_view(bodyFile_->buffer()).substr(ref.offset - bodyFile_->flushed(), ref.length) == body;
+uint64_t StreamingDictionaryWriter::BodyEnd(uint32_t body) const {
+  return body + 1 < bodyStarts_.size() ? bodyStarts_[body + 1] : written_;
+}
+
+bool StreamingDictionaryWriter::SameAsWritten(uint32_t body, std::string_view bytes) {
+  const uint64_t offset = bodyStarts_[body];
+  if (BodyEnd(body) - offset != bytes.size()) return false;
+  if (offset >= bodyFile_->flushed()) {
+    return std::string_view(bodyFile_->buffer()).substr(offset - bodyFile_->flushed(), bytes.size()) == bytes;
   }
   // Written before the buffer: the body lies whole in the file, since the
   // buffer is only ever flushed whole.
-  bodyFile_->ReadBack(ref.offset, ref.length, scratch_);
-  return scratch_ == body;
+  bodyFile_->ReadBack(offset, bytes.size(), scratch_);
+  return scratch_ == bytes;
 }
 
-uint32_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view body) {
+namespace {
+
+// A slot: the upper half of the body's hash above 1 + the body's index.
+constexpr uint64_t SlotOf(uint64_t hash, uint32_t body) { return (hash & 0xFFFFFFFF00000000u) | (uint64_t{body} + 1); }
+// Where a slot belongs in a table of 2^bits slots: taken from the half of
+// the hash the slot keeps, so the table can grow without the bodies.
+size_t HomeOf(uint64_t slot, int bits) {
+  return static_cast<size_t>(((slot >> 32) * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
+// The headword order (CompareHeadwords) on NUL-terminated headwords, which
+// hold no NUL of their own. Equal units need no case mapping.
+int CompareTerminated(const char16_t* a, const char16_t* b) {
+  for (;; ++a, ++b) {
+    if (*a == *b) {
+      if (*a == u'\0') return 0;
+      continue;
+    }
+    if (*a == u'\0' || *b == u'\0') return *a == u'\0' ? -1 : 1;
+    const char16_t upperA = UpperUnit(*a);
+    const char16_t upperB = UpperUnit(*b);
+    if (upperA != upperB) return upperA < upperB ? -1 : 1;
+  }
+}
+
+}  // namespace
+
+uint64_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view body) {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    uint32_t& slot = slots_[at];
+  const uint64_t tag = hash & 0xFFFFFFFF00000000u;
+  for (size_t at = HomeOf(hash, slotBits_);; at = (at + 1) & mask) {
+    uint64_t& slot = slots_[at];
     if (slot == 0) return &slot;
-    const Body& known = bodies_[slot - 1];
-    if (known.hash == hash && SameAsWritten(known.ref, body)) return &slot;
+    if ((slot & 0xFFFFFFFF00000000u) == tag && SameAsWritten(static_cast<uint32_t>(slot) - 1, body)) return &slot;
   }
 }
 
 void StreamingDictionaryWriter::Reserve(size_t entries) {
   entries_.reserve(entries);
-  bodies_.reserve(entries);
+  bodyStarts_.reserve(entries);
   size_t slots = 1024;
-  while (slots < entries * 2) slots *= 2;
+  while (slots / 4 * 3 < entries) slots *= 2;
   if (slots > slots_.size()) Grow(slots);
 }
 
 void StreamingDictionaryWriter::Grow(size_t slots) {
-  std::vector<uint32_t> old = std::move(slots_);
+  std::vector<uint64_t> old = std::move(slots_);
   slots_.assign(slots, 0);
+  slotBits_ = std::countr_zero(slots);
   const size_t mask = slots_.size() - 1;
-  for (const uint32_t slot : old) {
+  for (const uint64_t slot : old) {
     if (slot == 0) continue;
-    size_t at = bodies_[slot - 1].hash & mask;
+    size_t at = HomeOf(slot, slotBits_);
     while (slots_[at] != 0) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
 
+const char16_t* StreamingDictionaryWriter::HeadwordStart(const Entry& entry) const {
+  return headwordBlocks_[entry.headwordStart / kHeadwordBlock].data() + entry.headwordStart % kHeadwordBlock;
+}
+
+std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) const {
+  return std::u16string_view(HeadwordStart(entry));
+}
+
 void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view headword, BodyRef body) {
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
-  if (headword.size() > kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
-  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() > kHeadwordBlock) {
+  if (headword.size() >= kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
+  if (body.index >= bodyStarts_.size()) throw DataFileError(paths_.entries, "a shared body that was never added");
+  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() + 1 > kHeadwordBlock) {
     if ((headwordBlocks_.size() + 1) * kHeadwordBlock > UINT32_MAX) {
       throw DataFileError(paths_.headwords, "too many headwords");
     }
@@ -258,31 +302,27 @@ void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view h
   std::u16string& block = headwordBlocks_.back();
   const size_t start = (headwordBlocks_.size() - 1) * kHeadwordBlock + block.size();
   block += headword;
-  entries_.push_back({order, static_cast<uint32_t>(start), static_cast<uint32_t>(headword.size()), body});
-}
-
-std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) const {
-  return std::u16string_view(headwordBlocks_[entry.headwordStart / kHeadwordBlock])
-      .substr(entry.headwordStart % kHeadwordBlock, entry.headwordLength);
+  block += u'\0';
+  entries_.push_back({order, static_cast<uint32_t>(start), body.index});
 }
 
 StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
                                                                   std::string_view body) {
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
-  if ((bodies_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
+  if ((bodyStarts_.size() + 1) * 4 > slots_.size() * 3) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
   const uint64_t hash = hash_(body);
-  uint32_t* slot = FindSlot(hash, body);
+  uint64_t* slot = FindSlot(hash, body);
   BodyRef ref;
   if (*slot != 0) {
-    ref = bodies_[*slot - 1].ref;
+    ref.index = static_cast<uint32_t>(*slot) - 1;
   } else {
-    const uint64_t written = bodyFile_->flushed() + bodyFile_->buffer().size();
-    if (written + body.size() > kMaxEntryFileBytes) throw DataFileError(paths_.entries, "entry file above 2 GiB");
-    ref = {static_cast<uint32_t>(written), static_cast<uint32_t>(body.size())};
-    bodies_.push_back({ref, hash});
-    *slot = static_cast<uint32_t>(bodies_.size());
+    if (written_ + body.size() > kMaxEntryFileBytes) throw DataFileError(paths_.entries, "entry file above 2 GiB");
+    ref.index = static_cast<uint32_t>(bodyStarts_.size());
+    bodyStarts_.push_back(static_cast<uint32_t>(written_));
+    *slot = SlotOf(hash, ref.index);
     bodyFile_->Append(body);
+    written_ += body.size();
   }
   AddSharing(order, headword, ref);
   return ref;
@@ -290,10 +330,9 @@ StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order
 
 void StreamingDictionaryWriter::Finish() {
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
-  std::vector<Body>().swap(bodies_);
-  std::vector<uint32_t>().swap(slots_);
+  std::vector<uint64_t>().swap(slots_);
   std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-    const int compared = CompareHeadwords(HeadwordOf(a), HeadwordOf(b));
+    const int compared = CompareTerminated(HeadwordStart(a), HeadwordStart(b));
     return compared != 0 ? compared < 0 : a.order < b.order;
   });
   bodyFile_->Close();
@@ -306,8 +345,9 @@ void StreamingDictionaryWriter::Finish() {
     for (const Entry& entry : entries_) {
       AppendUtf16Le(headwords.buffer(), HeadwordOf(entry));
       headwords.Append(std::string_view("\r\0\n\0", 4));
-      offsets.Append(EncodeRadix64(entry.body.offset) + "\r\n");
-      lengths.Append(EncodeRadix64(entry.body.length) + "\r\n");
+      const uint32_t start = bodyStarts_[entry.body];
+      offsets.Append(EncodeRadix64(start) + "\r\n");
+      lengths.Append(EncodeRadix64(static_cast<uint32_t>(BodyEnd(entry.body) - start)) + "\r\n");
     }
     headwords.Close();
     offsets.Close();

@@ -55,8 +55,7 @@ class StreamingDictionaryWriter {
 
   // A body written once, to be given to further headwords.
   struct BodyRef {
-    uint32_t offset = 0;
-    uint32_t length = 0;
+    uint32_t index = 0;  // the distinct bodies in the order they were written
   };
   // Adds an entry; `order` is its place in the source, and decides the order
   // of equal headwords. Headwords must not contain line breaks or NUL.
@@ -71,33 +70,39 @@ class StreamingDictionaryWriter {
 
  private:
   class OutputFile;
+  // 16 bytes an entry: a big source has millions.
   struct Entry {
     uint64_t order;
-    uint32_t headwordStart;
-    uint32_t headwordLength;
-    BodyRef body;
+    uint32_t headwordStart;  // the headword ends at the NUL that follows it
+    uint32_t body;           // index into bodyStarts_
   };
-  struct Body {
-    BodyRef ref;
-    uint64_t hash;
-  };
-  bool SameAsWritten(BodyRef ref, std::string_view body);
-  uint32_t* FindSlot(uint64_t hash, std::string_view body);
+  uint64_t BodyEnd(uint32_t body) const;
+  bool SameAsWritten(uint32_t body, std::string_view bytes);
+  uint64_t* FindSlot(uint64_t hash, std::string_view body);
   void Grow(size_t slots);
   void RemoveTemporaries();
+  std::u16string_view HeadwordOf(const Entry& entry) const;
+  const char16_t* HeadwordStart(const Entry& entry) const;
 
   DictionaryPaths paths_;
   BodyHash hash_;
   std::unique_ptr<OutputFile> bodyFile_;  // the entry file's temporary
   std::string scratch_;                    // a body read back
-  std::u16string_view HeadwordOf(const Entry& entry) const;
-  // Every headword, one after another, in blocks of kHeadwordBlock units
-  // (a headword never spans two), so the store never grows by copying.
+  // Every headword followed by a NUL, one after another, in blocks of
+  // kHeadwordBlock units (a headword never spans two), so the store never
+  // grows by copying.
   static constexpr size_t kHeadwordBlock = size_t{1} << 20;
   std::vector<std::u16string> headwordBlocks_;
   std::vector<Entry> entries_;
-  std::vector<Body> bodies_;
-  std::vector<uint32_t> slots_;  // open addressing: 1 + index into bodies_, 0 free
+  // Where each distinct body starts in the entry file; it ends where the
+  // next one starts (the file only grows, and is below 2 GiB).
+  std::vector<uint32_t> bodyStarts_;
+  uint64_t written_ = 0;  // the entry file's size so far
+  // Open addressing over the distinct bodies: 0 free, else the upper 32
+  // bits of the body's hash above 1 + its index, so most bodies that differ
+  // are told apart without looking at them.
+  std::vector<uint64_t> slots_;
+  int slotBits_ = 0;
   bool finished_ = false;
 };
 

@@ -1,8 +1,17 @@
 #include "importers/article_file.h"
 
+#include <algorithm>
+
 #include "dictionary/data_file_error.h"
 
 namespace lexorin {
+namespace {
+
+// How much of a plain article file is read at once; a longer article is
+// read on its own.
+constexpr uint64_t kReadAhead = uint64_t{1} << 20;
+
+}  // namespace
 
 ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool compressed) : path_(std::move(name)) {
   if (compressed) {
@@ -36,7 +45,16 @@ bool ArticleFile::Holds(uint64_t offset, uint64_t length) {
 
 std::string ArticleFile::Read(uint64_t offset, uint64_t length) {
   if (compressed_) return compressed_->Read(offset, length);
-  return plain_->Read(offset, length);
+  // A range past the end is left to the file to report.
+  if (offset > plain_->size() || length > plain_->size() - offset || length > kReadAhead / 2) {
+    return plain_->Read(offset, length);
+  }
+  if (offset >= blockStart_ && offset - blockStart_ + length <= block_.size()) {
+    return block_.substr(offset - blockStart_, length);
+  }
+  block_ = plain_->Read(offset, std::min(kReadAhead, plain_->size() - offset));
+  blockStart_ = offset;
+  return block_.substr(0, length);
 }
 
 }  // namespace lexorin

@@ -34,6 +34,10 @@ class ArticleFile {
  private:
   std::filesystem::path path_;
   std::unique_ptr<SourceRanges> plain_;
+  // A plain file is read ahead a block at a time: articles asked for in
+  // file order then cost one read a block, not one each.
+  std::string block_;
+  uint64_t blockStart_ = 0;
   std::optional<DictzipReader> compressed_;
 };
 

@@ -169,12 +169,10 @@ class WritingSink final : public EntrySink {
 
   BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
     if (!started_) Start();
-    const auto ref = writer_->Add(order, Composed(std::move(headword)), body);
-    return (uint64_t{ref.offset} << 32) | ref.length;
+    return writer_->Add(order, Composed(std::move(headword)), body).index;
   }
   void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
-    writer_->AddSharing(order, Composed(std::move(headword)),
-                       {static_cast<uint32_t>(body >> 32), static_cast<uint32_t>(body & 0xFFFFFFFFu)});
+    writer_->AddSharing(order, Composed(std::move(headword)), {static_cast<uint32_t>(body)});
   }
   void Expect(size_t entries) override { writer_->Reserve(entries); }
   size_t size() const { return writer_->size(); }
