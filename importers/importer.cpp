@@ -332,56 +332,96 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
   return shortened;
 }
 
+namespace {
+
+// What the index says before its headwords are read: whether its keys keep
+// all characters (the key "00-database-allchars", wherever it stands), and
+// how many lines that are not empty it has, at most that many entries.
+struct DictdIndexOutline {
+  bool keepsAllCharacters = false;
+  size_t lines = 0;
+};
+
+DictdIndexOutline OutlineOf(const SourceRanges& index) {
+  DictdIndexOutline outline;
+  LineReader reader(index);
+  for (std::string_view line; reader.Next(line);) {
+    if (line.size() > 1 || (line.size() == 1 && line[0] != '\r')) ++outline.lines;
+    // A key ends at the line's first tab (a line without one is refused
+    // when it is parsed).
+    if (line.starts_with("00-database-allchars\t") || line.starts_with("00databaseallchars\t")) {
+      outline.keepsAllCharacters = true;
+    }
+  }
+  return outline;
+}
+
+}  // namespace
+
 size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
                    const SourceFiles& files, EntrySink& sink) {
-  // The headword lines of the index, held compactly: a big index has
-  // hundreds of thousands.
+  const std::unique_ptr<SourceRanges> index = files.OpenRanges(indexName);
+  const DictdIndexOutline outline = OutlineOf(*index);
+  sink.Expect(outline.lines);
+  ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
+
+  // The index is read a batch of headword lines at a time; the articles of
+  // a batch are read in the order they lie in the article file (an index
+  // usually goes through the file in order, so this rarely goes back).
   struct HeadwordLine {
     uint64_t offset;
     uint64_t length;
+    uint64_t order;  // the place among the headword lines
     uint32_t line;
-    uint32_t keyStart;  // the original headword follows the key
+    uint32_t keyStart;  // in names; the original headword follows the key
     uint32_t keyLength;
     uint32_t originalLength;
   };
-  std::vector<HeadwordLine> lines;
-  std::string names;  // every key and original headword, one after another
-  bool keepsAllCharacters = false;
-  {
-    const std::string bytes = files.Read(indexName);
-    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    ForEachDictdIndexLine(bytes, indexName, [&](DictdIndexLine&& line) {
-      if (line.key == "00-database-allchars" || line.key == "00databaseallchars") keepsAllCharacters = true;
-      if (IsDictdMetadataKey(line.key)) return;
-      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX || line.line > UINT32_MAX) {
-        throw ImportError(indexName, kAtLine, line.line, "the index is too large");
-      }
-      const auto keyStart = static_cast<uint32_t>(names.size());
-      names += line.key;
-      names += line.original;
-      lines.push_back({line.offset, line.length, static_cast<uint32_t>(line.line), keyStart,
-                       static_cast<uint32_t>(line.key.size()), static_cast<uint32_t>(line.original.size())});
-    });
-  }
-  sink.Expect(lines.size());
+  constexpr size_t kBatchLines = size_t{1} << 16;
+  std::vector<HeadwordLine> batch;
+  batch.reserve(std::min(kBatchLines, outline.lines));
+  std::string names;  // the keys and original headwords of the batch
   size_t shortened = 0;
-  ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
-  const auto refOf = [&](size_t i) { return ArticleRef{lines[i].offset, lines[i].length, lines[i].line}; };
-  ReadArticles(articles, lines.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
-    const HeadwordLine& line = lines[i];
-    const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
-    const std::string_view original =
-        std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
-    const std::string article = DictdTextAsUtf8(bytes);
-    std::u16string headword =
-        original.empty() ? DictdDisplayHeadword(key, article, keepsAllCharacters) : Utf8ToUtf16(original);
-    if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
-      throw ImportError(indexName, kAtLine, line.line, problem);
+  const auto readBatch = [&] {
+    const auto refOf = [&](size_t i) { return ArticleRef{batch[i].offset, batch[i].length, batch[i].line}; };
+    ReadArticles(articles, batch.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
+      const HeadwordLine& line = batch[i];
+      const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
+      const std::string_view original =
+          std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
+      const std::string article = DictdTextAsUtf8(bytes);
+      std::u16string headword = original.empty()
+                                    ? DictdDisplayHeadword(key, article, outline.keepsAllCharacters)
+                                    : Utf8ToUtf16(original);
+      if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
+        throw ImportError(indexName, kAtLine, line.line, problem);
+      }
+      std::string body = StyledArticle(style, headword, article, markup);
+      shortened += FitEntryBody(body) ? 1 : 0;
+      sink.Add(line.order, std::move(headword), std::move(body));
+    });
+    batch.clear();
+    names.clear();
+  };
+
+  LineReader reader(*index);
+  size_t number = 0;
+  uint64_t order = 0;
+  DictdIndexLine parsed;
+  for (std::string_view text; reader.Next(text);) {
+    ++number;
+    if (!ParseDictdIndexLine(text, number, indexName, parsed) || IsDictdMetadataKey(parsed.key)) continue;
+    if (names.size() + parsed.key.size() + parsed.original.size() > UINT32_MAX || number > UINT32_MAX) {
+      throw ImportError(indexName, kAtLine, number, "the index is too large");
     }
-    std::string body = StyledArticle(style, headword, article, markup);
-    shortened += FitEntryBody(body) ? 1 : 0;
-    sink.Add(i, std::move(headword), std::move(body));
-  });
+    batch.push_back({parsed.offset, parsed.length, order++, static_cast<uint32_t>(number),
+                     static_cast<uint32_t>(names.size()), static_cast<uint32_t>(parsed.key.size()),
+                     static_cast<uint32_t>(parsed.original.size())});
+    names += parsed.key;
+    names += parsed.original;
+    if (batch.size() == kBatchLines) readBatch();
+  }
+  readBatch();
   return shortened;
 }
 
