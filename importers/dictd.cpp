@@ -3,7 +3,6 @@
 #include "dictionary/headword_compare.h"
 #include "dictionary/radix64.h"
 #include "dictionary/text_encoding.h"
-#include "importers/bracket_text.h"
 #include "importers/entry_limits.h"
 #include "importers/import_error.h"
 
@@ -85,7 +84,7 @@ bool ParseDictdIndexLine(std::string_view line, size_t number, const std::filesy
   entry.key = DictdTextAsUtf8(fields[0]);
   // The key stands for the headword: an empty or overlong one is refused
   // here, before any article is read.
-  if (const std::string problem = HeadwordProblem(Utf8ToUtf16(entry.key)); !problem.empty()) {
+  if (const std::string problem = HeadwordProblemOfUtf8(entry.key); !problem.empty()) {
     throw ImportError(name, kAtLine, number, problem);
   }
   entry.original = count == 4 ? DictdTextAsUtf8(fields[3]) : std::string();
@@ -96,13 +95,20 @@ bool ParseDictdIndexLine(std::string_view line, size_t number, const std::filesy
 bool IsDictdMetadataKey(std::string_view key) { return key.starts_with("00-database-") || key.starts_with("00database"); }
 
 std::u16string DictdDisplayHeadword(std::string_view key, std::string_view article, bool keysKeepAllCharacters) {
-  const std::u16string wanted = Normalised(Utf8ToUtf16(key), keysKeepAllCharacters);
+  std::u16string wanted;  // made when a name is not the key as it is
   constexpr size_t kMostNames = 16;
   size_t seen = 0;
-  for (const std::string_view line : SplitLines(article)) {
+  while (!article.empty()) {
+    const size_t end = article.find('\n');
+    std::string_view line = article.substr(0, end);
+    article.remove_prefix(end == std::string_view::npos ? article.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.front() == ' ' || line.front() == '\t' || ++seen > kMostNames) break;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    // Most articles start with the key itself.
+    if (line == key) return Utf8ToUtf16(line);
+    if (wanted.empty()) wanted = Normalised(Utf8ToUtf16(key), keysKeepAllCharacters);
     std::u16string name = Utf8ToUtf16(line);
-    while (!name.empty() && (name.back() == u' ' || name.back() == u'\t')) name.pop_back();
     if (HeadwordsEqualIgnoringCase(Normalised(name, keysKeepAllCharacters), wanted)) return name;
   }
   return Utf8ToUtf16(key);

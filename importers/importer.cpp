@@ -26,6 +26,8 @@ constexpr std::array kStyles{ArticleStyleInfo{"plain", ArticleStyle::AsIs},
                              ArticleStyleInfo{"wordnet", ArticleStyle::WordNet},
                              ArticleStyleInfo{"foldoc", ArticleStyle::Foldoc}};
 
+bool IsComposed(std::u16string_view text);
+
 std::filesystem::path Stem(const std::filesystem::path& source) {
   return source.parent_path() / source.stem();
 }
@@ -184,6 +186,7 @@ class WritingSink final : public EntrySink {
 
  private:
   static std::u16string Composed(std::u16string headword) {
+    if (IsComposed(headword)) return headword;
     std::u16string composed = ComposedText(headword);
     return HeadwordProblem(composed).empty() ? composed : headword;
   }
@@ -208,6 +211,21 @@ class WritingSink final : public EntrySink {
   bool started_ = false;
   bool finished_ = false;
 };
+
+}  // namespace
+
+namespace {
+
+// Whether `text` is in composed form already (also when the normaliser
+// cannot be had, which leaves text as it is).
+bool IsComposed(std::u16string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return true;
+  const bool composed = unorm2_isNormalized(nfc, reinterpret_cast<const UChar*>(text.data()),
+                                            static_cast<int32_t>(text.size()), &status);
+  return composed && U_SUCCESS(status);
+}
 
 }  // namespace
 
@@ -389,7 +407,10 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
       const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
       const std::string_view original =
           std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
-      const std::string article = DictdTextAsUtf8(bytes);
+      // Article text as UTF-8; most already is.
+      std::string converted;
+      std::string_view article = bytes;
+      if (!IsValidUtf8(bytes)) article = converted = DictdTextAsUtf8(bytes);
       std::u16string headword = original.empty()
                                     ? DictdDisplayHeadword(key, article, outline.keepsAllCharacters)
                                     : Utf8ToUtf16(original);
