@@ -21,8 +21,14 @@ ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool com
   }
 }
 
-ArticleFile::ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name)
-    : path_(std::move(name)), plain_(std::move(plain)) {}
+ArticleFile::ArticleFile(std::unique_ptr<SourceRanges> file, std::filesystem::path name, bool compressed)
+    : path_(std::move(name)) {
+  if (compressed) {
+    compressed_.emplace(std::move(file), path_);
+  } else {
+    plain_ = std::move(file);
+  }
+}
 
 ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFiles& files) {
   const std::filesystem::path plain = stem.string() + ".dict";
@@ -32,8 +38,7 @@ ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFil
     throw DataFileError(plain, "no such file (nor " + packed.filename().string() + ")");
   }
   const std::filesystem::path& path = usePacked ? packed : plain;
-  if (usePacked) return ArticleFile(files.Read(path), path, true);
-  return ArticleFile(files.OpenRanges(path), path);
+  return ArticleFile(files.OpenRanges(path), path, usePacked);
 }
 
 uint64_t ArticleFile::size() const { return compressed_ ? compressed_->size() : plain_->size(); }

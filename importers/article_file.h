@@ -18,8 +18,9 @@ class ArticleFile {
   static ArticleFile Open(const std::filesystem::path& stem, const SourceFiles& files);
   // An article file held in memory (plain, or compressed when `compressed`).
   ArticleFile(std::string bytes, std::filesystem::path name, bool compressed);
-  // A plain article file read an article at a time.
-  ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name);
+  // An article file read a part at a time (plain, or compressed when
+  // `compressed`).
+  ArticleFile(std::unique_ptr<SourceRanges> file, std::filesystem::path name, bool compressed = false);
 
   const std::filesystem::path& path() const { return path_; }
   // The size of the (uncompressed) text; see DictzipReader::size for a

@@ -86,7 +86,7 @@ std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info
   const uint64_t fillable = LargestStarDictIndex(info.wordCount, info.offsetBits);
   const bool bySize = info.indexFileSize && *info.indexFileSize <= fillable;
   const uint64_t largest = bySize ? *info.indexFileSize : fillable;
-  DictzipReader packed(files.Read(indexName), indexName);
+  DictzipReader packed(files.OpenRanges(indexName), indexName);
   if (packed.Holds(0, largest + 1)) {
     throw ImportError(indexName, kAtByte, largest,
                       bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(largest)
