@@ -76,12 +76,13 @@ std::u16string CheckedHeadword(std::string_view utf8, const std::filesystem::pat
   return headword;
 }
 
-// The bytes of the StarDict index: .idx, or .idx.gz when only that is
-// there. A compressed index is inflated no further than the .ifo allows
-// (its idxfilesize, or else what its wordcount of entries can fill) and
-// refused where it goes on past that.
-std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info, std::filesystem::path& indexName) {
-  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.Read(indexName);
+// The StarDict index: .idx, read a part at a time, or .idx.gz when only
+// that is there. A compressed index is inflated no further than the .ifo
+// allows (its idxfilesize, or else what its wordcount of entries can fill)
+// and refused where it goes on past that.
+std::unique_ptr<SourceRanges> OpenStarDictIndex(const SourceFiles& files, const StarDictInfo& info,
+                                                std::filesystem::path& indexName) {
+  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.OpenRanges(indexName);
   indexName += ".gz";
   const uint64_t fillable = LargestStarDictIndex(info.wordCount, info.offsetBits);
   const bool bySize = info.indexFileSize && *info.indexFileSize <= fillable;
@@ -93,7 +94,7 @@ std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info
                              : "the index goes on past the " + std::to_string(largest) +
                                    " bytes that the .ifo's wordcount of " + std::to_string(info.wordCount) + " allows");
   }
-  return packed.Read(0, packed.size());
+  return RangesOf(packed.Read(0, packed.size()));
 }
 
 // Gathers the entries in the source's order.
@@ -303,39 +304,69 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
   const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
   std::filesystem::path indexName = stem.string() + ".idx";
-  const std::string indexBytes = ReadStarDictIndex(files, info, indexName);
-  const std::vector<StarDictIndexEntry> index =
-      ParseStarDictIndex(indexBytes, info.offsetBits, indexName, info.wordCount);
-  if (index.size() != info.wordCount) {
-    throw ImportError(indexName, kAtByte, indexBytes.size(),
-                      "holds " + std::to_string(index.size()) + " entries, the .ifo's wordcount says " +
-                          std::to_string(info.wordCount));
-  }
-  if (info.indexFileSize && *info.indexFileSize != indexBytes.size()) {
-    throw ImportError(indexName, kAtByte, indexBytes.size(),
-                      "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
+  const std::unique_ptr<SourceRanges> indexFile = OpenStarDictIndex(files, info, indexName);
+  // The whole index is checked before any article is read: its entries,
+  // their number, its size, then its headwords.
+  uint64_t count = 0;
+  {
+    std::optional<ImportError> badHeadword;
+    StarDictIndexReader reader(*indexFile, info.offsetBits, indexName, info.wordCount);
+    for (StarDictIndexEntry entry; reader.Next(entry);) {
+      if (badHeadword) continue;
+      try {
+        CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
+      } catch (const ImportError& error) {
+        badHeadword = error;
+      }
+    }
+    count = reader.count();
+    if (count != info.wordCount) {
+      throw ImportError(indexName, kAtByte, indexFile->size(),
+                        "holds " + std::to_string(count) + " entries, the .ifo's wordcount says " +
+                            std::to_string(info.wordCount));
+    }
+    if (info.indexFileSize && *info.indexFileSize != indexFile->size()) {
+      throw ImportError(indexName, kAtByte, indexFile->size(),
+                        "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
+    }
+    if (badHeadword) throw *badHeadword;
   }
 
-  for (const StarDictIndexEntry& entry : index) CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
-  sink.Expect(index.size());
+  sink.Expect(count);
   // What synonyms need of the entries they point at.
-  std::vector<EntrySink::BodyHandle> bodies(index.size());
-  std::vector<bool> cut(index.size());
+  std::vector<EntrySink::BodyHandle> bodies(count);
+  std::vector<bool> cut(count);
   size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(stem, files);
-  const auto refOf = [&](size_t i) { return ArticleRef{index[i].offset, index[i].size, index[i].position}; };
-  ReadArticles(articles, index.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
-    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), index[i].offset);
-    std::string body = StarDictFieldsToMarkup(fields, markup);
-    cut[i] = FitEntryBody(body);
-    shortened += cut[i] ? 1 : 0;
-    bodies[i] = sink.Add(i, Utf8ToUtf16(index[i].word), std::move(body));
-  });
+  // The index is read again a batch at a time, the articles of a batch in
+  // the order they lie in the article file.
+  constexpr size_t kBatch = size_t{1} << 16;
+  std::vector<StarDictIndexEntry> batch;
+  uint64_t first = 0;  // the number of the batch's first entry
+  const auto readBatch = [&] {
+    const auto refOf = [&](size_t i) { return ArticleRef{batch[i].offset, batch[i].size, batch[i].position}; };
+    ReadArticles(articles, batch.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
+      const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), batch[i].offset);
+      std::string body = StarDictFieldsToMarkup(fields, markup);
+      const uint64_t number = first + i;
+      cut[number] = FitEntryBody(body);
+      shortened += cut[number] ? 1 : 0;
+      bodies[number] = sink.Add(number, Utf8ToUtf16(batch[i].word), std::move(body));
+    });
+    first += batch.size();
+    batch.clear();
+  };
+  StarDictIndexReader reader(*indexFile, info.offsetBits, indexName, info.wordCount);
+  for (StarDictIndexEntry entry; reader.Next(entry);) {
+    batch.push_back(std::move(entry));
+    if (batch.size() == kBatch) readBatch();
+  }
+  readBatch();
 
   // Synonyms: extra headwords whose entry is the one they point at.
   const std::filesystem::path synonymName = stem.string() + ".syn";
   if (files.Has(synonymName)) {
-    const size_t mainCount = index.size();
+    const uint64_t mainCount = count;
     uint64_t order = mainCount;
     for (const StarDictSynonym& synonym : ParseStarDictSynonyms(files.Read(synonymName), synonymName)) {
       if (synonym.entry >= mainCount) {
