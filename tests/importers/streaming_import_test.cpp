@@ -63,6 +63,29 @@ TEST(StreamingWriter, EqualHeadwordsFollowTheirSourceOrderNotTheirArrival) {
             (Entries{{"a", "a"}, {"b", "b first"}, {"b", "b second"}, {"b", "b third"}, {"c", "b second"}}));
 }
 
+TEST(StreamingWriter, BodiesAreSharedAfterTheTableOfBodiesGrows) {
+  // Several thousand distinct bodies make the table grow a few times; each
+  // is then given again, and must be found rather than written twice.
+  constexpr size_t kBodies = 5000;
+  const auto body = [](size_t i) { return "body " + std::to_string(i * 7919 % kBodies); };
+  test::TempDir dir;
+  StreamingDictionaryWriter writer(DictionaryPaths::ForBasePath(dir / "out"));
+  size_t bytes = 0;
+  for (size_t i = 0; i < kBodies; ++i) {
+    writer.Add(i, u"first", body(i));
+    bytes += body(i).size();
+  }
+  for (size_t i = 0; i < kBodies; ++i) writer.Add(kBodies + i, u"second", body(kBodies - 1 - i));
+  writer.Finish();
+  EXPECT_EQ(std::filesystem::file_size(dir / "out.dict"), bytes);
+  const Entries entries = test::ReadBack(dir / "out");
+  ASSERT_EQ(entries.size(), 2 * kBodies);
+  for (size_t i = 0; i < kBodies; ++i) {
+    EXPECT_EQ(entries[i], (std::pair<std::string, std::string>("first", body(i))));
+    EXPECT_EQ(entries[kBodies + i], (std::pair<std::string, std::string>("second", body(kBodies - 1 - i))));
+  }
+}
+
 TEST(StreamingWriter, AWriterDroppedBeforeFinishingLeavesNothing) {
   test::TempDir dir;
   {
