@@ -103,6 +103,18 @@ class StreamingDictionaryWriter::OutputFile {
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) throw DataFileError(path_, std::strerror(errno));
   }
+  // A file without a name in `path`'s folder, gone when it is closed (or the
+  // program ends); `path` names it in messages. Where the file system has no
+  // such files, a file at `path` is made and its name removed at once.
+  struct Unnamed {};
+  OutputFile(std::filesystem::path path, Unnamed) : path_(std::move(path)) {
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ >= 0) return;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ < 0) throw DataFileError(path_, std::strerror(errno));
+    ::unlink(path_.c_str());
+  }
   ~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -110,10 +122,15 @@ class StreamingDictionaryWriter::OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   std::string& buffer() { return buffer_; }
+  const std::filesystem::path& path() const { return path_; }
   // Bytes before this lie in the file, the rest in buffer().
   uint64_t flushed() const { return flushed_; }
   void Append(std::string_view bytes) {
     buffer_ += bytes;
+    FlushWhenFull();
+  }
+  // After appending to buffer() directly.
+  void FlushWhenFull() {
     if (buffer_.size() >= kFlushAt) Flush();
   }
   void Flush() {
@@ -151,6 +168,75 @@ class StreamingDictionaryWriter::OutputFile {
   int fd_ = -1;
   std::string buffer_;
   uint64_t flushed_ = 0;
+};
+
+// A run: entries in the headword order, each as its order (8 bytes), its
+// body (4), the length of its headword (4) and the headword's units, read
+// back a block at a time while the runs are merged.
+class StreamingDictionaryWriter::Run {
+ public:
+  explicit Run(const std::filesystem::path& path) : file_(path, OutputFile::Unnamed{}) {}
+
+  void Append(uint64_t entryOrder, uint32_t entryBody, std::u16string_view entryHeadword) {
+    const auto length = static_cast<uint32_t>(entryHeadword.size());
+    char fixed[16];
+    std::memcpy(fixed, &entryOrder, 8);
+    std::memcpy(fixed + 8, &entryBody, 4);
+    std::memcpy(fixed + 12, &length, 4);
+    std::string& buffer = file_.buffer();
+    buffer.append(fixed, sizeof fixed);
+    buffer.append(reinterpret_cast<const char*>(entryHeadword.data()), entryHeadword.size() * sizeof(char16_t));
+    file_.FlushWhenFull();
+  }
+  void EndWriting() {
+    file_.Flush();
+    size_ = file_.flushed();
+  }
+
+  // The entry read last.
+  uint64_t order = 0;
+  uint32_t body = 0;
+  std::u16string headword;
+  // Reads the next entry; false after the last.
+  bool Next() {
+    char fixed[16];
+    if (!Take(fixed, sizeof fixed)) return false;
+    uint32_t length = 0;
+    std::memcpy(&order, fixed, 8);
+    std::memcpy(&body, fixed + 8, 4);
+    std::memcpy(&length, fixed + 12, 4);
+    headword.resize(length);
+    if (!Take(reinterpret_cast<char*>(headword.data()), length * sizeof(char16_t))) {
+      throw DataFileError(file_.path(), "a run ends inside an entry");
+    }
+    return true;
+  }
+
+ private:
+  bool Take(char* out, size_t length) {
+    while (length > 0) {
+      if (at_ == block_.size()) {
+        if (readUpTo_ == size_) return false;
+        const size_t piece = static_cast<size_t>(std::min<uint64_t>(kReadBlock, size_ - readUpTo_));
+        file_.ReadBack(readUpTo_, piece, block_);
+        readUpTo_ += piece;
+        at_ = 0;
+      }
+      const size_t take = std::min(length, block_.size() - at_);
+      std::memcpy(out, block_.data() + at_, take);
+      at_ += take;
+      out += take;
+      length -= take;
+    }
+    return true;
+  }
+
+  static constexpr size_t kReadBlock = size_t{256} << 10;
+  OutputFile file_;
+  uint64_t size_ = 0;
+  uint64_t readUpTo_ = 0;
+  std::string block_;
+  size_t at_ = 0;
 };
 
 void SortEntries(std::vector<DictionaryEntry>& entries) {
@@ -193,8 +279,8 @@ void WriteDictionary(const DictionaryPaths& paths, const std::vector<DictionaryE
   ReplaceAll(targets);
 }
 
-StreamingDictionaryWriter::StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash)
-    : paths_(std::move(paths)), hash_(hash != nullptr ? hash : &StandardHash) {}
+StreamingDictionaryWriter::StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash, size_t runBytes)
+    : paths_(std::move(paths)), hash_(hash != nullptr ? hash : &StandardHash), runBytes_(runBytes) {}
 
 StreamingDictionaryWriter::~StreamingDictionaryWriter() {
   if (!finished_) RemoveTemporaries();
@@ -202,6 +288,7 @@ StreamingDictionaryWriter::~StreamingDictionaryWriter() {
 
 void StreamingDictionaryWriter::RemoveTemporaries() {
   bodyFile_.reset();
+  runs_.clear();
   for (const auto* path : {&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries}) {
     RemoveQuietly(TemporaryName(*path));
   }
@@ -293,17 +380,38 @@ void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view h
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
   if (headword.size() >= kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
   if (body.index >= bodyStarts_.size()) throw DataFileError(paths_.entries, "a shared body that was never added");
-  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() + 1 > kHeadwordBlock) {
-    if ((headwordBlocks_.size() + 1) * kHeadwordBlock > UINT32_MAX) {
-      throw DataFileError(paths_.headwords, "too many headwords");
-    }
-    headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
+  if (blocksInUse_ == 0 || headwordBlocks_[blocksInUse_ - 1].size() + headword.size() + 1 > kHeadwordBlock) {
+    if ((blocksInUse_ + 1) * kHeadwordBlock > UINT32_MAX) throw DataFileError(paths_.headwords, "too many headwords");
+    if (blocksInUse_ == headwordBlocks_.size()) headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
+    ++blocksInUse_;
   }
-  std::u16string& block = headwordBlocks_.back();
-  const size_t start = (headwordBlocks_.size() - 1) * kHeadwordBlock + block.size();
+  std::u16string& block = headwordBlocks_[blocksInUse_ - 1];
+  const size_t start = (blocksInUse_ - 1) * kHeadwordBlock + block.size();
   block += headword;
   block += u'\0';
   entries_.push_back({order, static_cast<uint32_t>(start), body.index});
+  heldBytes_ += (headword.size() + 1) * sizeof(char16_t) + sizeof(Entry);
+  if (heldBytes_ >= runBytes_) SpillRun();
+}
+
+void StreamingDictionaryWriter::SortHeldEntries() {
+  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+    const int compared = CompareTerminated(HeadwordStart(a), HeadwordStart(b));
+    return compared != 0 ? compared < 0 : a.order < b.order;
+  });
+}
+
+void StreamingDictionaryWriter::SpillRun() {
+  SortHeldEntries();
+  auto run = std::make_unique<Run>(paths_.entries.string() + ".run");
+  for (const Entry& entry : entries_) run->Append(entry.order, entry.body, HeadwordOf(entry));
+  run->EndWriting();
+  runs_.push_back(std::move(run));
+  spilled_ += entries_.size();
+  entries_.clear();
+  for (std::u16string& block : headwordBlocks_) block.clear();
+  blocksInUse_ = 0;
+  heldBytes_ = 0;
 }
 
 StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
@@ -328,13 +436,48 @@ StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order
   return ref;
 }
 
+void StreamingDictionaryWriter::WriteIndexLines(std::u16string_view headword, uint32_t body, OutputFile& headwords,
+                                                OutputFile& offsets, OutputFile& lengths) const {
+  AppendUtf16Le(headwords.buffer(), headword);
+  headwords.Append(std::string_view("\r\0\n\0", 4));
+  const uint32_t start = bodyStarts_[body];
+  offsets.Append(EncodeRadix64(start) + "\r\n");
+  lengths.Append(EncodeRadix64(static_cast<uint32_t>(BodyEnd(body) - start)) + "\r\n");
+}
+
+void StreamingDictionaryWriter::MergeRuns(OutputFile& headwords, OutputFile& offsets, OutputFile& lengths) {
+  // The run whose next entry comes first sits on top of the heap.
+  const auto later = [&](size_t a, size_t b) {
+    const int compared = CompareHeadwords(runs_[a]->headword, runs_[b]->headword);
+    return compared != 0 ? compared > 0 : runs_[a]->order > runs_[b]->order;
+  };
+  std::vector<size_t> heap;
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    if (runs_[i]->Next()) heap.push_back(i);
+  }
+  std::make_heap(heap.begin(), heap.end(), later);
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Run& run = *runs_[heap.back()];
+    WriteIndexLines(run.headword, run.body, headwords, offsets, lengths);
+    if (run.Next()) {
+      std::push_heap(heap.begin(), heap.end(), later);
+    } else {
+      heap.pop_back();
+    }
+  }
+}
+
 void StreamingDictionaryWriter::Finish() {
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
   std::vector<uint64_t>().swap(slots_);
-  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-    const int compared = CompareTerminated(HeadwordStart(a), HeadwordStart(b));
-    return compared != 0 ? compared < 0 : a.order < b.order;
-  });
+  if (runs_.empty()) {
+    SortHeldEntries();
+  } else {
+    if (!entries_.empty()) SpillRun();
+    std::vector<Entry>().swap(entries_);
+    std::vector<std::u16string>().swap(headwordBlocks_);
+  }
   bodyFile_->Close();
   bodyFile_.reset();
   {
@@ -342,17 +485,16 @@ void StreamingDictionaryWriter::Finish() {
     OutputFile offsets(TemporaryName(paths_.offsets));
     OutputFile lengths(TemporaryName(paths_.lengths));
     headwords.Append("\xFF\xFE");
-    for (const Entry& entry : entries_) {
-      AppendUtf16Le(headwords.buffer(), HeadwordOf(entry));
-      headwords.Append(std::string_view("\r\0\n\0", 4));
-      const uint32_t start = bodyStarts_[entry.body];
-      offsets.Append(EncodeRadix64(start) + "\r\n");
-      lengths.Append(EncodeRadix64(static_cast<uint32_t>(BodyEnd(entry.body) - start)) + "\r\n");
+    if (runs_.empty()) {
+      for (const Entry& entry : entries_) WriteIndexLines(HeadwordOf(entry), entry.body, headwords, offsets, lengths);
+    } else {
+      MergeRuns(headwords, offsets, lengths);
     }
     headwords.Close();
     offsets.Close();
     lengths.Close();
   }
+  runs_.clear();
   finished_ = true;
   ReplaceAll({&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries});
 }

@@ -46,9 +46,14 @@ namespace lexorin {
 class StreamingDictionaryWriter {
  public:
   using BodyHash = uint64_t (*)(std::string_view body);
+  // Headwords are held in memory up to about this many bytes (with 16 bytes
+  // an entry); beyond that, the entries held are sorted and written to a
+  // temporary file without a name (a run), and the runs are merged when
+  // the index files are written.
+  static constexpr size_t kRunBytes = size_t{16} << 20;
   // The temporaries are created at the first Add. `hash` is for tests that
-  // need bodies whose hashes collide.
-  explicit StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash = nullptr);
+  // need bodies whose hashes collide, `runBytes` for tests of runs.
+  explicit StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash = nullptr, size_t runBytes = kRunBytes);
   ~StreamingDictionaryWriter();
   StreamingDictionaryWriter(const StreamingDictionaryWriter&) = delete;
   StreamingDictionaryWriter& operator=(const StreamingDictionaryWriter&) = delete;
@@ -65,7 +70,7 @@ class StreamingDictionaryWriter {
 
   // Room for `entries` entries, when their number is known ahead.
   void Reserve(size_t entries);
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return spilled_ + entries_.size(); }
   void Finish();
 
  private:
@@ -76,7 +81,13 @@ class StreamingDictionaryWriter {
     uint32_t headwordStart;  // the headword ends at the NUL that follows it
     uint32_t body;           // index into bodyStarts_
   };
+  class Run;
   uint64_t BodyEnd(uint32_t body) const;
+  void SortHeldEntries();
+  void SpillRun();
+  void MergeRuns(OutputFile& headwords, OutputFile& offsets, OutputFile& lengths);
+  void WriteIndexLines(std::u16string_view headword, uint32_t body, OutputFile& headwords, OutputFile& offsets,
+                       OutputFile& lengths) const;
   bool SameAsWritten(uint32_t body, std::string_view bytes);
   uint64_t* FindSlot(uint64_t hash, std::string_view body);
   void Grow(size_t slots);
@@ -91,9 +102,15 @@ class StreamingDictionaryWriter {
   // Every headword followed by a NUL, one after another, in blocks of
   // kHeadwordBlock units (a headword never spans two), so the store never
   // grows by copying.
+  // The blocks are kept for the next run when one is written.
   static constexpr size_t kHeadwordBlock = size_t{1} << 20;
   std::vector<std::u16string> headwordBlocks_;
+  size_t blocksInUse_ = 0;
   std::vector<Entry> entries_;
+  size_t runBytes_;       // when to write a run
+  size_t heldBytes_ = 0;  // of headwords and entries held
+  std::vector<std::unique_ptr<Run>> runs_;
+  size_t spilled_ = 0;  // entries written to runs
   // Where each distinct body starts in the entry file; it ends where the
   // next one starts (the file only grows, and is below 2 GiB).
   std::vector<uint32_t> bodyStarts_;
