@@ -50,7 +50,7 @@ class StreamingDictionaryWriter {
   // an entry); beyond that, the entries held are sorted and written to a
   // temporary file without a name (a run), and the runs are merged when
   // the index files are written.
-  static constexpr size_t kRunBytes = size_t{16} << 20;
+  static constexpr size_t kRunBytes = size_t{8} << 20;
   // The temporaries are created at the first Add. `hash` is for tests that
   // need bodies whose hashes collide, `runBytes` for tests of runs.
   explicit StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash = nullptr, size_t runBytes = kRunBytes);
