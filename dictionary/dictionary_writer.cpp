@@ -348,7 +348,7 @@ uint64_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view bo
 }
 
 void StreamingDictionaryWriter::Reserve(size_t entries) {
-  entries_.reserve(entries);
+  entries_.reserve(std::min(entries, runBytes_ / sizeof(Entry) + 1));  // no more are held at once
   bodyStarts_.reserve(entries);
   size_t slots = 1024;
   while (slots / 4 * 3 < entries) slots *= 2;

@@ -37,12 +37,14 @@ namespace lexorin {
 // at a time in any order, for sources too large to hold whole: each body goes
 // to the entry file's temporary as it comes (each distinct body once: bodies
 // are matched by a hash and then compared byte for byte, reading the earlier
-// one back from the temporary), and only the headwords and where their
-// bodies lie stay in memory. Finish sorts the entries into the headword
-// order, equal headwords by their `order`, writes the three index files and
-// puts all four in place as WriteDictionary does. Until then nothing but
-// temporary files exist, and they are removed when the writer is destroyed
-// without finishing (a failed read). Throws DataFileError.
+// one back from the temporary); in memory stay where each distinct body
+// lies, and the headwords up to a limit, beyond which they go to sorted runs
+// in files without a name. Finish sorts the entries into the headword
+// order, equal headwords by their `order` (merging the runs), writes the
+// three index files and puts all four in place as WriteDictionary does.
+// Until then nothing but temporary files exist, and they are removed when
+// the writer is destroyed without finishing (a failed read). Throws
+// DataFileError.
 class StreamingDictionaryWriter {
  public:
   using BodyHash = uint64_t (*)(std::string_view body);
