@@ -23,6 +23,7 @@ class ArticleFile {
   ArticleFile(std::unique_ptr<SourceRanges> file, std::filesystem::path name, bool compressed = false);
 
   const std::filesystem::path& path() const { return path_; }
+  bool compressed() const { return compressed_.has_value(); }
   // The size of the (uncompressed) text; see DictzipReader::size for a
   // compressed file.
   uint64_t size() const;

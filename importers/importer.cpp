@@ -415,8 +415,9 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
   ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
 
   // The index is read a batch of headword lines at a time; the articles of
-  // a batch are read in the order they lie in the article file (an index
-  // usually goes through the file in order, so this rarely goes back).
+  // a batch are read in the order they lie in the article file. A batch
+  // inflates each chunk of a compressed file it needs once, so an index out
+  // of the file's order is read in larger batches there.
   struct HeadwordLine {
     uint64_t offset;
     uint64_t length;
@@ -426,9 +427,9 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
     uint32_t keyLength;
     uint32_t originalLength;
   };
-  constexpr size_t kBatchLines = size_t{1} << 16;
+  const size_t batchLines = articles.compressed() ? size_t{1} << 18 : size_t{1} << 16;
   std::vector<HeadwordLine> batch;
-  batch.reserve(std::min(kBatchLines, outline.lines));
+  batch.reserve(std::min(batchLines, outline.lines));
   std::string names;  // the keys and original headwords of the batch
   size_t shortened = 0;
   const auto readBatch = [&] {
@@ -471,7 +472,7 @@ size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, c
                      static_cast<uint32_t>(parsed.original.size())});
     names += parsed.key;
     names += parsed.original;
-    if (batch.size() == kBatchLines) readBatch();
+    if (batch.size() == batchLines) readBatch();
   }
   readBatch();
   return shortened;
