@@ -10,7 +10,8 @@
 # WordNet (dict-wn), FOLDOC (dict-foldoc) and GCIDE (dict-gcide) are used
 # when installed; GCIDE is not part of the set-up: apt-get install dict-gcide.
 # The dictfmt row needs: apt-get install dictfmt hunspell-ru hunspell-tools
-# Needs GNU time (/usr/bin/time) for the peak memory.
+# Needs GNU time (/usr/bin/time) for the peak memory. A last row imports the
+# word forms again as a StarDict set (needs python3).
 #
 # peak_KB is the whole process's largest resident size; floor_KB, printed
 # once, is that of a process that does nothing (`lexorin radix64 encode 1`).
@@ -86,9 +87,22 @@ dictfmt_s=$best_s dictfmt_kb=$best_kb
 measure "$LEXORIN" import dictd "$out/ru.index" "$out/ru-lexorin"
 count=$(cut -d' ' -f1 "$out/stdout")
 idx=$(index_bytes "$out/ru-lexorin")
-printf '%-22s %10s %10s %10s %13s %10s %10s %10s\n' \
-  source headwords dictfmt_s lexorin_s "time ratio" dictfmt_KB lexorin_KB peak/index
-printf '%-22s %10s %10.2f %10.2f %13.2f %10s %10s %10.2f\n' "Russian word forms" "$count" "$dictfmt_s" "$best_s" \
+printf '%-22s %10s %10s %10s %13s %10s %10s %10s %15s\n' \
+  source headwords dictfmt_s lexorin_s "time ratio" dictfmt_KB lexorin_KB peak/index "(peak-floor)/idx"
+printf '%-22s %10s %10.2f %10.2f %13.2f %10s %10s %10.2f %15.2f\n' "Russian word forms" "$count" "$dictfmt_s" "$best_s" \
   "$(awk -v d="$dictfmt_s" -v l="$best_s" 'BEGIN { print d / l }')" "$dictfmt_kb" "$best_kb" \
-  "$(awk -v k="$best_kb" -v i="$idx" 'BEGIN { print k * 1024 / i }')"
+  "$(awk -v k="$best_kb" -v i="$idx" 'BEGIN { print k * 1024 / i }')" \
+  "$(awk -v k="$best_kb" -v f="$floor_kb" -v i="$idx" 'BEGIN { print (k - f) * 1024 / i }')"
 echo "(time ratio = dictfmt ÷ lexorin: above 1 means lexorin is faster; peak/index = lexorin's peak ÷ its index files)"
+
+# The same word forms as a StarDict set (made from the import above by
+# bench/to_stardict.py), imported again: the .idx is read an entry at a time.
+if command -v python3 >/dev/null; then
+  python3 "$root/bench/to_stardict.py" "$out/ru-lexorin" "$out/ru-sd"
+  measure "$LEXORIN" import stardict "$out/ru-sd.ifo" "$out/ru-sd-lexorin"
+  idx=$(index_bytes "$out/ru-sd-lexorin")
+  printf '\n%-22s %10s %10s %10s %10s %15s\n' source headwords lexorin_s lexorin_KB peak/index "(peak-floor)/idx"
+  printf '%-22s %10s %10.2f %10s %10.2f %15.2f\n' "Russian, StarDict" "$(cut -d' ' -f1 "$out/stdout")" "$best_s" "$best_kb" \
+    "$(awk -v k="$best_kb" -v i="$idx" 'BEGIN { print k * 1024 / i }')" \
+    "$(awk -v k="$best_kb" -v f="$floor_kb" -v i="$idx" 'BEGIN { print (k - f) * 1024 / i }')"
+fi

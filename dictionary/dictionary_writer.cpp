@@ -1,6 +1,7 @@
 #include "dictionary/dictionary_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "dictionary/data_file_error.h"
 #include "dictionary/headword_compare.h"
 #include "dictionary/radix64.h"
+#include "dictionary/upper_case.h"
 
 namespace lexorin {
 namespace {
@@ -101,6 +103,18 @@ class StreamingDictionaryWriter::OutputFile {
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) throw DataFileError(path_, std::strerror(errno));
   }
+  // A file without a name in `path`'s folder, gone when it is closed (or the
+  // program ends); `path` names it in messages. Where the file system has no
+  // such files, a file at `path` is made and its name removed at once.
+  struct Unnamed {};
+  OutputFile(std::filesystem::path path, Unnamed) : path_(std::move(path)) {
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ >= 0) return;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ < 0) throw DataFileError(path_, std::strerror(errno));
+    ::unlink(path_.c_str());
+  }
   ~OutputFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -108,10 +122,15 @@ class StreamingDictionaryWriter::OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   std::string& buffer() { return buffer_; }
+  const std::filesystem::path& path() const { return path_; }
   // Bytes before this lie in the file, the rest in buffer().
   uint64_t flushed() const { return flushed_; }
   void Append(std::string_view bytes) {
     buffer_ += bytes;
+    FlushWhenFull();
+  }
+  // After appending to buffer() directly.
+  void FlushWhenFull() {
     if (buffer_.size() >= kFlushAt) Flush();
   }
   void Flush() {
@@ -149,6 +168,75 @@ class StreamingDictionaryWriter::OutputFile {
   int fd_ = -1;
   std::string buffer_;
   uint64_t flushed_ = 0;
+};
+
+// A run: entries in the headword order, each as its order (8 bytes), its
+// body (4), the length of its headword (4) and the headword's units, read
+// back a block at a time while the runs are merged.
+class StreamingDictionaryWriter::Run {
+ public:
+  explicit Run(const std::filesystem::path& path) : file_(path, OutputFile::Unnamed{}) {}
+
+  void Append(uint64_t entryOrder, uint32_t entryBody, std::u16string_view entryHeadword) {
+    const auto length = static_cast<uint32_t>(entryHeadword.size());
+    char fixed[16];
+    std::memcpy(fixed, &entryOrder, 8);
+    std::memcpy(fixed + 8, &entryBody, 4);
+    std::memcpy(fixed + 12, &length, 4);
+    std::string& buffer = file_.buffer();
+    buffer.append(fixed, sizeof fixed);
+    buffer.append(reinterpret_cast<const char*>(entryHeadword.data()), entryHeadword.size() * sizeof(char16_t));
+    file_.FlushWhenFull();
+  }
+  void EndWriting() {
+    file_.Flush();
+    size_ = file_.flushed();
+  }
+
+  // The entry read last.
+  uint64_t order = 0;
+  uint32_t body = 0;
+  std::u16string headword;
+  // Reads the next entry; false after the last.
+  bool Next() {
+    char fixed[16];
+    if (!Take(fixed, sizeof fixed)) return false;
+    uint32_t length = 0;
+    std::memcpy(&order, fixed, 8);
+    std::memcpy(&body, fixed + 8, 4);
+    std::memcpy(&length, fixed + 12, 4);
+    headword.resize(length);
+    if (!Take(reinterpret_cast<char*>(headword.data()), length * sizeof(char16_t))) {
+      throw DataFileError(file_.path(), "a run ends inside an entry");
+    }
+    return true;
+  }
+
+ private:
+  bool Take(char* out, size_t length) {
+    while (length > 0) {
+      if (at_ == block_.size()) {
+        if (readUpTo_ == size_) return false;
+        const size_t piece = static_cast<size_t>(std::min<uint64_t>(kReadBlock, size_ - readUpTo_));
+        file_.ReadBack(readUpTo_, piece, block_);
+        readUpTo_ += piece;
+        at_ = 0;
+      }
+      const size_t take = std::min(length, block_.size() - at_);
+      std::memcpy(out, block_.data() + at_, take);
+      at_ += take;
+      out += take;
+      length -= take;
+    }
+    return true;
+  }
+
+  static constexpr size_t kReadBlock = size_t{256} << 10;
+  OutputFile file_;
+  uint64_t size_ = 0;
+  uint64_t readUpTo_ = 0;
+  std::string block_;
+  size_t at_ = 0;
 };
 
 void SortEntries(std::vector<DictionaryEntry>& entries) {
@@ -191,8 +279,8 @@ void WriteDictionary(const DictionaryPaths& paths, const std::vector<DictionaryE
   ReplaceAll(targets);
 }
 
-StreamingDictionaryWriter::StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash)
-    : paths_(std::move(paths)), hash_(hash != nullptr ? hash : &StandardHash) {}
+StreamingDictionaryWriter::StreamingDictionaryWriter(DictionaryPaths paths, BodyHash hash, size_t runBytes)
+    : paths_(std::move(paths)), hash_(hash != nullptr ? hash : &StandardHash), runBytes_(runBytes) {}
 
 StreamingDictionaryWriter::~StreamingDictionaryWriter() {
   if (!finished_) RemoveTemporaries();
@@ -200,102 +288,196 @@ StreamingDictionaryWriter::~StreamingDictionaryWriter() {
 
 void StreamingDictionaryWriter::RemoveTemporaries() {
   bodyFile_.reset();
+  runs_.clear();
   for (const auto* path : {&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries}) {
     RemoveQuietly(TemporaryName(*path));
   }
 }
 
-bool StreamingDictionaryWriter::SameAsWritten(BodyRef ref, std::string_view body) {
-  if (ref.length != body.size()) return false;
-  if (ref.offset >= bodyFile_->flushed()) {
-    return std::string_view(bodyFile_->buffer()).substr(ref.offset - bodyFile_->flushed(), ref.length) == body;
+uint64_t StreamingDictionaryWriter::BodyEnd(uint32_t body) const {
+  return body + 1 < bodyStarts_.size() ? bodyStarts_[body + 1] : written_;
+}
+
+bool StreamingDictionaryWriter::SameAsWritten(uint32_t body, std::string_view bytes) {
+  const uint64_t offset = bodyStarts_[body];
+  if (BodyEnd(body) - offset != bytes.size()) return false;
+  if (offset >= bodyFile_->flushed()) {
+    return std::string_view(bodyFile_->buffer()).substr(offset - bodyFile_->flushed(), bytes.size()) == bytes;
   }
   // Written before the buffer: the body lies whole in the file, since the
   // buffer is only ever flushed whole.
-  bodyFile_->ReadBack(ref.offset, ref.length, scratch_);
-  return scratch_ == body;
+  bodyFile_->ReadBack(offset, bytes.size(), scratch_);
+  return scratch_ == bytes;
 }
 
-uint32_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view body) {
+namespace {
+
+// A slot: the upper half of the body's hash above 1 + the body's index.
+constexpr uint64_t SlotOf(uint64_t hash, uint32_t body) { return (hash & 0xFFFFFFFF00000000u) | (uint64_t{body} + 1); }
+// Where a slot belongs in a table of 2^bits slots: taken from the half of
+// the hash the slot keeps, so the table can grow without the bodies.
+size_t HomeOf(uint64_t slot, int bits) {
+  return static_cast<size_t>(((slot >> 32) * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
+// The headword order (CompareHeadwords) on NUL-terminated headwords, which
+// hold no NUL of their own. Equal units need no case mapping.
+int CompareTerminated(const char16_t* a, const char16_t* b) {
+  for (;; ++a, ++b) {
+    if (*a == *b) {
+      if (*a == u'\0') return 0;
+      continue;
+    }
+    if (*a == u'\0' || *b == u'\0') return *a == u'\0' ? -1 : 1;
+    const char16_t upperA = UpperUnit(*a);
+    const char16_t upperB = UpperUnit(*b);
+    if (upperA != upperB) return upperA < upperB ? -1 : 1;
+  }
+}
+
+}  // namespace
+
+uint64_t* StreamingDictionaryWriter::FindSlot(uint64_t hash, std::string_view body) {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    uint32_t& slot = slots_[at];
+  const uint64_t tag = hash & 0xFFFFFFFF00000000u;
+  for (size_t at = HomeOf(hash, slotBits_);; at = (at + 1) & mask) {
+    uint64_t& slot = slots_[at];
     if (slot == 0) return &slot;
-    const Body& known = bodies_[slot - 1];
-    if (known.hash == hash && SameAsWritten(known.ref, body)) return &slot;
+    if ((slot & 0xFFFFFFFF00000000u) == tag && SameAsWritten(static_cast<uint32_t>(slot) - 1, body)) return &slot;
   }
 }
 
 void StreamingDictionaryWriter::Reserve(size_t entries) {
-  entries_.reserve(entries);
-  bodies_.reserve(entries);
+  entries_.reserve(std::min(entries, runBytes_ / sizeof(Entry) + 1));  // no more are held at once
+  bodyStarts_.reserve(entries);
   size_t slots = 1024;
-  while (slots < entries * 2) slots *= 2;
+  while (slots / 4 * 3 < entries) slots *= 2;
   if (slots > slots_.size()) Grow(slots);
 }
 
 void StreamingDictionaryWriter::Grow(size_t slots) {
-  std::vector<uint32_t> old = std::move(slots_);
+  std::vector<uint64_t> old = std::move(slots_);
   slots_.assign(slots, 0);
+  slotBits_ = std::countr_zero(slots);
   const size_t mask = slots_.size() - 1;
-  for (const uint32_t slot : old) {
+  for (const uint64_t slot : old) {
     if (slot == 0) continue;
-    size_t at = bodies_[slot - 1].hash & mask;
+    size_t at = HomeOf(slot, slotBits_);
     while (slots_[at] != 0) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
 
-void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view headword, BodyRef body) {
-  if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
-  if (headword.size() > kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
-  if (headwordBlocks_.empty() || headwordBlocks_.back().size() + headword.size() > kHeadwordBlock) {
-    if ((headwordBlocks_.size() + 1) * kHeadwordBlock > UINT32_MAX) {
-      throw DataFileError(paths_.headwords, "too many headwords");
-    }
-    headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
-  }
-  std::u16string& block = headwordBlocks_.back();
-  const size_t start = (headwordBlocks_.size() - 1) * kHeadwordBlock + block.size();
-  block += headword;
-  entries_.push_back({order, static_cast<uint32_t>(start), static_cast<uint32_t>(headword.size()), body});
+const char16_t* StreamingDictionaryWriter::HeadwordStart(const Entry& entry) const {
+  return headwordBlocks_[entry.headwordStart / kHeadwordBlock].data() + entry.headwordStart % kHeadwordBlock;
 }
 
 std::u16string_view StreamingDictionaryWriter::HeadwordOf(const Entry& entry) const {
-  return std::u16string_view(headwordBlocks_[entry.headwordStart / kHeadwordBlock])
-      .substr(entry.headwordStart % kHeadwordBlock, entry.headwordLength);
+  return std::u16string_view(HeadwordStart(entry));
+}
+
+void StreamingDictionaryWriter::AddSharing(uint64_t order, std::u16string_view headword, BodyRef body) {
+  if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
+  if (headword.size() >= kHeadwordBlock) throw DataFileError(paths_.headwords, "a headword is too long");
+  if (body.index >= bodyStarts_.size()) throw DataFileError(paths_.entries, "a shared body that was never added");
+  if (blocksInUse_ == 0 || headwordBlocks_[blocksInUse_ - 1].size() + headword.size() + 1 > kHeadwordBlock) {
+    if ((blocksInUse_ + 1) * kHeadwordBlock > UINT32_MAX) throw DataFileError(paths_.headwords, "too many headwords");
+    if (blocksInUse_ == headwordBlocks_.size()) headwordBlocks_.emplace_back().reserve(kHeadwordBlock);
+    ++blocksInUse_;
+  }
+  std::u16string& block = headwordBlocks_[blocksInUse_ - 1];
+  const size_t start = (blocksInUse_ - 1) * kHeadwordBlock + block.size();
+  block += headword;
+  block += u'\0';
+  entries_.push_back({order, static_cast<uint32_t>(start), body.index});
+  heldBytes_ += (headword.size() + 1) * sizeof(char16_t) + sizeof(Entry);
+  if (heldBytes_ >= runBytes_) SpillRun();
+}
+
+void StreamingDictionaryWriter::SortHeldEntries() {
+  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+    const int compared = CompareTerminated(HeadwordStart(a), HeadwordStart(b));
+    return compared != 0 ? compared < 0 : a.order < b.order;
+  });
+}
+
+void StreamingDictionaryWriter::SpillRun() {
+  SortHeldEntries();
+  auto run = std::make_unique<Run>(paths_.entries.string() + ".run");
+  for (const Entry& entry : entries_) run->Append(entry.order, entry.body, HeadwordOf(entry));
+  run->EndWriting();
+  runs_.push_back(std::move(run));
+  spilled_ += entries_.size();
+  entries_.clear();
+  for (std::u16string& block : headwordBlocks_) block.clear();
+  blocksInUse_ = 0;
+  heldBytes_ = 0;
 }
 
 StreamingDictionaryWriter::BodyRef StreamingDictionaryWriter::Add(uint64_t order, std::u16string_view headword,
                                                                   std::string_view body) {
   if (HoldsLineBreak(headword)) throw DataFileError(paths_.headwords, "a headword contains a line break");
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
-  if ((bodies_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
+  if ((bodyStarts_.size() + 1) * 4 > slots_.size() * 3) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
   const uint64_t hash = hash_(body);
-  uint32_t* slot = FindSlot(hash, body);
+  uint64_t* slot = FindSlot(hash, body);
   BodyRef ref;
   if (*slot != 0) {
-    ref = bodies_[*slot - 1].ref;
+    ref.index = static_cast<uint32_t>(*slot) - 1;
   } else {
-    const uint64_t written = bodyFile_->flushed() + bodyFile_->buffer().size();
-    if (written + body.size() > kMaxEntryFileBytes) throw DataFileError(paths_.entries, "entry file above 2 GiB");
-    ref = {static_cast<uint32_t>(written), static_cast<uint32_t>(body.size())};
-    bodies_.push_back({ref, hash});
-    *slot = static_cast<uint32_t>(bodies_.size());
+    if (written_ + body.size() > kMaxEntryFileBytes) throw DataFileError(paths_.entries, "entry file above 2 GiB");
+    ref.index = static_cast<uint32_t>(bodyStarts_.size());
+    bodyStarts_.push_back(static_cast<uint32_t>(written_));
+    *slot = SlotOf(hash, ref.index);
     bodyFile_->Append(body);
+    written_ += body.size();
   }
   AddSharing(order, headword, ref);
   return ref;
 }
 
+void StreamingDictionaryWriter::WriteIndexLines(std::u16string_view headword, uint32_t body, OutputFile& headwords,
+                                                OutputFile& offsets, OutputFile& lengths) const {
+  AppendUtf16Le(headwords.buffer(), headword);
+  headwords.Append(std::string_view("\r\0\n\0", 4));
+  const uint32_t start = bodyStarts_[body];
+  offsets.Append(EncodeRadix64(start) + "\r\n");
+  lengths.Append(EncodeRadix64(static_cast<uint32_t>(BodyEnd(body) - start)) + "\r\n");
+}
+
+void StreamingDictionaryWriter::MergeRuns(OutputFile& headwords, OutputFile& offsets, OutputFile& lengths) {
+  // The run whose next entry comes first sits on top of the heap.
+  const auto later = [&](size_t a, size_t b) {
+    const int compared = CompareHeadwords(runs_[a]->headword, runs_[b]->headword);
+    return compared != 0 ? compared > 0 : runs_[a]->order > runs_[b]->order;
+  };
+  std::vector<size_t> heap;
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    if (runs_[i]->Next()) heap.push_back(i);
+  }
+  std::make_heap(heap.begin(), heap.end(), later);
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    Run& run = *runs_[heap.back()];
+    WriteIndexLines(run.headword, run.body, headwords, offsets, lengths);
+    if (run.Next()) {
+      std::push_heap(heap.begin(), heap.end(), later);
+    } else {
+      heap.pop_back();
+    }
+  }
+}
+
 void StreamingDictionaryWriter::Finish() {
   if (!bodyFile_) bodyFile_ = std::make_unique<OutputFile>(TemporaryName(paths_.entries));
-  std::vector<Body>().swap(bodies_);
-  std::vector<uint32_t>().swap(slots_);
-  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-    const int compared = CompareHeadwords(HeadwordOf(a), HeadwordOf(b));
-    return compared != 0 ? compared < 0 : a.order < b.order;
-  });
+  std::vector<uint64_t>().swap(slots_);
+  if (runs_.empty()) {
+    SortHeldEntries();
+  } else {
+    if (!entries_.empty()) SpillRun();
+    std::vector<Entry>().swap(entries_);
+    std::vector<std::u16string>().swap(headwordBlocks_);
+  }
   bodyFile_->Close();
   bodyFile_.reset();
   {
@@ -303,16 +485,16 @@ void StreamingDictionaryWriter::Finish() {
     OutputFile offsets(TemporaryName(paths_.offsets));
     OutputFile lengths(TemporaryName(paths_.lengths));
     headwords.Append("\xFF\xFE");
-    for (const Entry& entry : entries_) {
-      AppendUtf16Le(headwords.buffer(), HeadwordOf(entry));
-      headwords.Append(std::string_view("\r\0\n\0", 4));
-      offsets.Append(EncodeRadix64(entry.body.offset) + "\r\n");
-      lengths.Append(EncodeRadix64(entry.body.length) + "\r\n");
+    if (runs_.empty()) {
+      for (const Entry& entry : entries_) WriteIndexLines(HeadwordOf(entry), entry.body, headwords, offsets, lengths);
+    } else {
+      MergeRuns(headwords, offsets, lengths);
     }
     headwords.Close();
     offsets.Close();
     lengths.Close();
   }
+  runs_.clear();
   finished_ = true;
   ReplaceAll({&paths_.headwords, &paths_.offsets, &paths_.lengths, &paths_.entries});
 }

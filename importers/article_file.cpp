@@ -1,8 +1,17 @@
 #include "importers/article_file.h"
 
+#include <algorithm>
+
 #include "dictionary/data_file_error.h"
 
 namespace lexorin {
+namespace {
+
+// How much of a plain article file is read at once; a longer article is
+// read on its own.
+constexpr uint64_t kReadAhead = uint64_t{1} << 20;
+
+}  // namespace
 
 ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool compressed) : path_(std::move(name)) {
   if (compressed) {
@@ -12,8 +21,14 @@ ArticleFile::ArticleFile(std::string bytes, std::filesystem::path name, bool com
   }
 }
 
-ArticleFile::ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name)
-    : path_(std::move(name)), plain_(std::move(plain)) {}
+ArticleFile::ArticleFile(std::unique_ptr<SourceRanges> file, std::filesystem::path name, bool compressed)
+    : path_(std::move(name)) {
+  if (compressed) {
+    compressed_.emplace(std::move(file), path_);
+  } else {
+    plain_ = std::move(file);
+  }
+}
 
 ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFiles& files) {
   const std::filesystem::path plain = stem.string() + ".dict";
@@ -23,8 +38,7 @@ ArticleFile ArticleFile::Open(const std::filesystem::path& stem, const SourceFil
     throw DataFileError(plain, "no such file (nor " + packed.filename().string() + ")");
   }
   const std::filesystem::path& path = usePacked ? packed : plain;
-  if (usePacked) return ArticleFile(files.Read(path), path, true);
-  return ArticleFile(files.OpenRanges(path), path);
+  return ArticleFile(files.OpenRanges(path), path, usePacked);
 }
 
 uint64_t ArticleFile::size() const { return compressed_ ? compressed_->size() : plain_->size(); }
@@ -36,7 +50,16 @@ bool ArticleFile::Holds(uint64_t offset, uint64_t length) {
 
 std::string ArticleFile::Read(uint64_t offset, uint64_t length) {
   if (compressed_) return compressed_->Read(offset, length);
-  return plain_->Read(offset, length);
+  // A range past the end is left to the file to report.
+  if (offset > plain_->size() || length > plain_->size() - offset || length > kReadAhead / 2) {
+    return plain_->Read(offset, length);
+  }
+  if (offset >= blockStart_ && offset - blockStart_ + length <= block_.size()) {
+    return block_.substr(offset - blockStart_, length);
+  }
+  block_ = plain_->Read(offset, std::min(kReadAhead, plain_->size() - offset));
+  blockStart_ = offset;
+  return block_.substr(0, length);
 }
 
 }  // namespace lexorin

@@ -18,10 +18,12 @@ class ArticleFile {
   static ArticleFile Open(const std::filesystem::path& stem, const SourceFiles& files);
   // An article file held in memory (plain, or compressed when `compressed`).
   ArticleFile(std::string bytes, std::filesystem::path name, bool compressed);
-  // A plain article file read an article at a time.
-  ArticleFile(std::unique_ptr<SourceRanges> plain, std::filesystem::path name);
+  // An article file read a part at a time (plain, or compressed when
+  // `compressed`).
+  ArticleFile(std::unique_ptr<SourceRanges> file, std::filesystem::path name, bool compressed = false);
 
   const std::filesystem::path& path() const { return path_; }
+  bool compressed() const { return compressed_.has_value(); }
   // The size of the (uncompressed) text; see DictzipReader::size for a
   // compressed file.
   uint64_t size() const;
@@ -34,6 +36,10 @@ class ArticleFile {
  private:
   std::filesystem::path path_;
   std::unique_ptr<SourceRanges> plain_;
+  // A plain file is read ahead a block at a time: articles asked for in
+  // file order then cost one read a block, not one each.
+  std::string block_;
+  uint64_t blockStart_ = 0;
   std::optional<DictzipReader> compressed_;
 };
 

@@ -3,7 +3,6 @@
 #include "dictionary/headword_compare.h"
 #include "dictionary/radix64.h"
 #include "dictionary/text_encoding.h"
-#include "importers/bracket_text.h"
 #include "importers/entry_limits.h"
 #include "importers/import_error.h"
 
@@ -60,44 +59,56 @@ void ForEachDictdIndexLine(std::string_view bytes, const std::filesystem::path& 
   while (!bytes.empty()) {
     ++number;
     const size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
+    const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    std::string_view fields[4];
-    size_t count = 0;
-    while (count < 4) {
-      const size_t tab = line.find('\t');
-      fields[count++] = line.substr(0, tab);
-      if (tab == std::string_view::npos) break;
-      line.remove_prefix(tab + 1);
-    }
-    if (count < 3) throw ImportError(name, kAtLine, number, "expected HEADWORD, OFFSET and LENGTH separated by tabs");
     DictdIndexLine entry;
-    if (!DecodeNumber(fields[1], entry.offset)) throw ImportError(name, kAtLine, number, "bad offset \"" + std::string(fields[1]) + "\"");
-    if (!DecodeNumber(fields[2], entry.length)) throw ImportError(name, kAtLine, number, "bad length \"" + std::string(fields[2]) + "\"");
-    entry.key = DictdTextAsUtf8(fields[0]);
-    // The key stands for the headword: an empty or overlong one is refused
-    // here, before any article is read.
-    if (const std::string problem = HeadwordProblem(Utf8ToUtf16(entry.key)); !problem.empty()) {
-      throw ImportError(name, kAtLine, number, problem);
-    }
-    if (count == 4) entry.original = DictdTextAsUtf8(fields[3]);
-    entry.line = number;
-    take(std::move(entry));
+    if (ParseDictdIndexLine(line, number, name, entry)) take(std::move(entry));
   }
+}
+
+bool ParseDictdIndexLine(std::string_view line, size_t number, const std::filesystem::path& name,
+                         DictdIndexLine& entry) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.empty()) return false;
+  std::string_view fields[4];
+  size_t count = 0;
+  while (count < 4) {
+    const size_t tab = line.find('\t');
+    fields[count++] = line.substr(0, tab);
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
+  if (count < 3) throw ImportError(name, kAtLine, number, "expected HEADWORD, OFFSET and LENGTH separated by tabs");
+  if (!DecodeNumber(fields[1], entry.offset)) throw ImportError(name, kAtLine, number, "bad offset \"" + std::string(fields[1]) + "\"");
+  if (!DecodeNumber(fields[2], entry.length)) throw ImportError(name, kAtLine, number, "bad length \"" + std::string(fields[2]) + "\"");
+  entry.key = DictdTextAsUtf8(fields[0]);
+  // The key stands for the headword: an empty or overlong one is refused
+  // here, before any article is read.
+  if (const std::string problem = HeadwordProblemOfUtf8(entry.key); !problem.empty()) {
+    throw ImportError(name, kAtLine, number, problem);
+  }
+  entry.original = count == 4 ? DictdTextAsUtf8(fields[3]) : std::string();
+  entry.line = number;
+  return true;
 }
 
 bool IsDictdMetadataKey(std::string_view key) { return key.starts_with("00-database-") || key.starts_with("00database"); }
 
 std::u16string DictdDisplayHeadword(std::string_view key, std::string_view article, bool keysKeepAllCharacters) {
-  const std::u16string wanted = Normalised(Utf8ToUtf16(key), keysKeepAllCharacters);
+  std::u16string wanted;  // made when a name is not the key as it is
   constexpr size_t kMostNames = 16;
   size_t seen = 0;
-  for (const std::string_view line : SplitLines(article)) {
+  while (!article.empty()) {
+    const size_t end = article.find('\n');
+    std::string_view line = article.substr(0, end);
+    article.remove_prefix(end == std::string_view::npos ? article.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.front() == ' ' || line.front() == '\t' || ++seen > kMostNames) break;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    // Most articles start with the key itself.
+    if (line == key) return Utf8ToUtf16(line);
+    if (wanted.empty()) wanted = Normalised(Utf8ToUtf16(key), keysKeepAllCharacters);
     std::u16string name = Utf8ToUtf16(line);
-    while (!name.empty() && (name.back() == u' ' || name.back() == u'\t')) name.pop_back();
     if (HeadwordsEqualIgnoringCase(Normalised(name, keysKeepAllCharacters), wanted)) return name;
   }
   return Utf8ToUtf16(key);

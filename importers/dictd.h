@@ -27,6 +27,11 @@ std::vector<DictdIndexLine> ParseDictdIndex(std::string_view bytes, const std::f
 void ForEachDictdIndexLine(std::string_view bytes, const std::filesystem::path& name,
                            const std::function<void(DictdIndexLine&&)>& take);
 
+// Parses line `number` of an index (without its '\n'); false for an empty
+// line. Throws as ParseDictdIndex does.
+bool ParseDictdIndexLine(std::string_view line, size_t number, const std::filesystem::path& name,
+                         DictdIndexLine& entry);
+
 // Keys of the database's own description ("00-database-info",
 // "00databaseshort"), which are not headwords.
 bool IsDictdMetadataKey(std::string_view key);

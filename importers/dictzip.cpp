@@ -71,8 +71,8 @@ bool InflateChunkData(const char* input, size_t size, uint64_t limit, std::strin
 
 // Inflated gzip text is produced in pieces of this size.
 constexpr size_t kGzipStep = 65536;
-// zlib takes its input in pieces that fit its 32-bit counters.
-constexpr size_t kLargestInputPiece = size_t{1} << 30;
+// Compressed gzip data is read in pieces of this size.
+constexpr size_t kGzipInputPiece = 65536;
 
 }  // namespace
 
@@ -86,18 +86,33 @@ struct DictzipReader::GzipStream {
   GzipStream& operator=(const GzipStream&) = delete;
 };
 
-DictzipReader::DictzipReader(std::string compressed, std::filesystem::path name)
+DictzipReader::DictzipReader(std::unique_ptr<SourceRanges> compressed, std::filesystem::path name)
     : compressed_(std::move(compressed)), name_(std::move(name)) {
   ParseHeader();
 }
+
+DictzipReader::DictzipReader(std::string compressed, std::filesystem::path name)
+    : DictzipReader(RangesOf(std::move(compressed)), std::move(name)) {}
 
 DictzipReader::~DictzipReader() = default;
 DictzipReader::DictzipReader(DictzipReader&&) noexcept = default;
 DictzipReader& DictzipReader::operator=(DictzipReader&&) noexcept = default;
 
 void DictzipReader::ParseHeader() {
-  const std::string& bytes = compressed_;
-  if (bytes.size() < kFixedHeader + kTrailer || static_cast<unsigned char>(bytes[0]) != 0x1F ||
+  // The header is read in growing pieces until it is whole: the extra
+  // field, the name or the comment may be long.
+  const uint64_t fileSize = compressed_->size();
+  for (uint64_t want = kGzipStep;; want *= 4) {
+    if (ParseHeaderFrom(compressed_->Read(0, std::min(want, fileSize)))) return;
+  }
+}
+
+// Parses the header from its first bytes `bytes`; false when they end
+// before the header does and the file goes on.
+bool DictzipReader::ParseHeaderFrom(const std::string& bytes) {
+  const uint64_t fileSize = compressed_->size();
+  const bool whole = bytes.size() == fileSize;
+  if (fileSize < kFixedHeader + kTrailer || static_cast<unsigned char>(bytes[0]) != 0x1F ||
       static_cast<unsigned char>(bytes[1]) != 0x8B || bytes[2] != 8) {
     throw ImportError(name_, kAtByte, 0, "not a gzip file");
   }
@@ -109,9 +124,10 @@ void DictzipReader::ParseHeader() {
   size_t tableAt = 0;
   size_t tableSize = 0;
   if (flags & kFlagExtra) {
-    if (at + 2 > bytes.size()) throw ImportError(name_, kAtByte, at, "the gzip header is cut short");
+    if (at + 2 > fileSize) throw ImportError(name_, kAtByte, at, "the gzip header is cut short");
     const size_t extraEnd = at + 2 + Little16(bytes, at);
-    if (extraEnd > bytes.size()) throw ImportError(name_, kAtByte, at, "the gzip extra field runs past the end");
+    if (extraEnd > fileSize) throw ImportError(name_, kAtByte, at, "the gzip extra field runs past the end");
+    if (extraEnd > bytes.size()) return false;
     at += 2;
     while (at + 4 <= extraEnd) {
       const size_t fieldSize = Little16(bytes, at + 2);
@@ -127,19 +143,20 @@ void DictzipReader::ParseHeader() {
   for (const unsigned char flag : {kFlagName, kFlagComment}) {
     if (!(flags & flag)) continue;
     const size_t end = bytes.find('\0', at);
+    if (end == std::string::npos && !whole) return false;
     if (end == std::string::npos) throw ImportError(name_, kAtByte, at, "the gzip header is cut short");
     at = end + 1;
   }
   if (flags & kFlagHeaderCrc) at += 2;
-  if (at + kTrailer > bytes.size()) throw ImportError(name_, kAtByte, at, "the gzip header is cut short");
-  const size_t dataEnd = bytes.size() - kTrailer;
-  const uint32_t sizeModulo = Little32(bytes, dataEnd + 4);
+  if (at + kTrailer > fileSize) throw ImportError(name_, kAtByte, at, "the gzip header is cut short");
+  const size_t dataEnd = fileSize - kTrailer;
+  const uint32_t sizeModulo = Little32(compressed_->Read(dataEnd, kTrailer), 4);
 
   if (tableSize == 0) {
     // Plain gzip: inflated as it is read.
     gzip_ = std::make_unique<GzipStream>();
     RestartGzip();
-    return;
+    return true;
   }
 
   if (tableSize < 6) throw ImportError(name_, kAtByte, tableAt, "the chunk table is cut short");
@@ -173,6 +190,7 @@ void DictzipReader::ParseHeader() {
   if (static_cast<uint32_t>(size_) != sizeModulo) {
     throw ImportError(name_, kAtByte, dataEnd + 4, "the chunks inflate to a size other than the one the trailer gives");
   }
+  return true;
 }
 
 std::string DictzipReader::InflateChunk(size_t index) const {
@@ -180,7 +198,8 @@ std::string DictzipReader::InflateChunk(size_t index) const {
   const uint64_t end = chunkStarts_[index + 1];
   std::string out;
   std::string error;
-  if (!InflateChunkData(compressed_.data() + begin, end - begin, chunkLength_, out, error)) {
+  const std::string data = compressed_->Read(begin, end - begin);
+  if (!InflateChunkData(data.data(), data.size(), chunkLength_, out, error)) {
     throw ImportError(name_, kAtByte, begin, "chunk " + std::to_string(index) + " does not inflate: " + error);
   }
   const bool last = index + 2 == chunkStarts_.size();
@@ -205,6 +224,7 @@ void DictzipReader::RestartGzip() {
   gzip_->z.next_in = nullptr;
   gzip_->z.avail_in = 0;
   fedUpTo_ = 0;
+  input_.clear();
   ended_ = false;
   keepFrom_ = 0;
   windowStart_ = 0;
@@ -216,10 +236,11 @@ void DictzipReader::InflateGzipStep() {
   z_stream& z = gzip_->z;
   // Point at the input again: the reader (and the text it holds) may have
   // been moved since the last step.
-  z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + (fedUpTo_ - z.avail_in));
-  if (z.avail_in == 0 && fedUpTo_ < compressed_.size()) {
-    const size_t piece = std::min(compressed_.size() - fedUpTo_, kLargestInputPiece);
-    z.next_in = reinterpret_cast<Bytef*>(compressed_.data() + fedUpTo_);
+  z.next_in = reinterpret_cast<Bytef*>(input_.data() + (input_.size() - z.avail_in));
+  if (z.avail_in == 0 && fedUpTo_ < compressed_->size()) {
+    const uint64_t piece = std::min<uint64_t>(compressed_->size() - fedUpTo_, kGzipInputPiece);
+    input_ = compressed_->Read(fedUpTo_, piece);
+    z.next_in = reinterpret_cast<Bytef*>(input_.data());
     z.avail_in = static_cast<uInt>(piece);
     fedUpTo_ += piece;
   }
@@ -236,7 +257,7 @@ void DictzipReader::InflateGzipStep() {
     window_.erase(0, drop - windowStart_);
     windowStart_ = drop;
   }
-  const bool inputLeft = z.avail_in != 0 || fedUpTo_ < compressed_.size();
+  const bool inputLeft = z.avail_in != 0 || fedUpTo_ < compressed_->size();
   if (result == Z_STREAM_END) {
     if (inputLeft) throw ImportError(name_, kAtByte, z.total_in, "data continues after the end of the compressed stream");
     ended_ = true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "importers/source_files.h"
+
 namespace lexorin {
 
 // A compressed article file (.dict.dz). Normally a dictzip file: gzip whose
@@ -19,8 +21,12 @@ namespace lexorin {
 // opened; a chunk that does not inflate to its length, or damaged gzip data,
 // is reported when it is read. Both throw ImportError naming the file and
 // the byte.
+//
+// Only the compressed bytes needed are held: the header, and the chunk or
+// the piece of the gzip stream being inflated.
 class DictzipReader {
  public:
+  DictzipReader(std::unique_ptr<SourceRanges> compressed, std::filesystem::path name);
   DictzipReader(std::string compressed, std::filesystem::path name);
   ~DictzipReader();
   DictzipReader(DictzipReader&&) noexcept;
@@ -44,12 +50,13 @@ class DictzipReader {
  private:
   struct GzipStream;
   void ParseHeader();
+  bool ParseHeaderFrom(const std::string& head);
   const std::string& Chunk(size_t index);
   std::string InflateChunk(size_t index) const;
   void RestartGzip();
   void InflateGzipStep();
 
-  std::string compressed_;
+  std::unique_ptr<SourceRanges> compressed_;
   std::filesystem::path name_;
   uint64_t chunkLength_ = 0;
   std::vector<uint64_t> chunkStarts_;  // compressed offset of each chunk, then the end of the last
@@ -59,7 +66,8 @@ class DictzipReader {
   // A gzip file without a chunk table: the stream, and the text inflated
   // from `windowStart_` on (size_ is where it ends).
   std::unique_ptr<GzipStream> gzip_;
-  size_t fedUpTo_ = 0;  // compressed bytes handed to the stream so far
+  uint64_t fedUpTo_ = 0;  // compressed bytes handed to the stream so far
+  std::string input_;     // the last piece read of them
   bool ended_ = false;
   uint64_t keepFrom_ = 0;
   uint64_t windowStart_ = 0;

@@ -25,16 +25,36 @@ size_t Utf8Length(std::u16string_view text) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kLineBreak = "the headword holds a line break";
+constexpr std::string_view kNul = "the headword holds a NUL character";
+constexpr std::string_view kEmpty = "the headword is empty";
+
+std::string TooLong(size_t length) {
+  return "the headword is " + std::to_string(length) + " bytes long; a headword holds at most " +
+         std::to_string(kMaxHeadwordBytes);
+}
+
+}  // namespace
+
 std::string HeadwordProblem(std::u16string_view headword) {
   for (const char16_t unit : headword) {
-    if (unit == u'\r' || unit == u'\n' || unit == u'\u2028') return "the headword holds a line break";
-    if (unit == u'\0') return "the headword holds a NUL character";
+    if (unit == u'\r' || unit == u'\n' || unit == u'\u2028') return std::string(kLineBreak);
+    if (unit == u'\0') return std::string(kNul);
   }
-  if (headword.find_first_not_of(u" \t") == std::u16string_view::npos) return "the headword is empty";
-  if (const size_t length = Utf8Length(headword); length > kMaxHeadwordBytes) {
-    return "the headword is " + std::to_string(length) + " bytes long; a headword holds at most " +
-           std::to_string(kMaxHeadwordBytes);
+  if (headword.find_first_not_of(u" \t") == std::u16string_view::npos) return std::string(kEmpty);
+  if (const size_t length = Utf8Length(headword); length > kMaxHeadwordBytes) return TooLong(length);
+  return {};
+}
+
+std::string HeadwordProblemOfUtf8(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' || utf8[i] == '\n' || utf8.substr(i, 3) == "\u2028") return std::string(kLineBreak);
+    if (utf8[i] == '\0') return std::string(kNul);
   }
+  if (utf8.find_first_not_of(" \t") == std::string_view::npos) return std::string(kEmpty);
+  if (utf8.size() > kMaxHeadwordBytes) return TooLong(utf8.size());
   return {};
 }
 

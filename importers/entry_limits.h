@@ -30,6 +30,8 @@ inline constexpr uint64_t kMaxArticleBytes = uint64_t{64} << 20;
 // U+2028 or NUL, is empty or blank, or is longer than kMaxHeadwordBytes), or
 // empty when it can.
 std::string HeadwordProblem(std::u16string_view headword);
+// The same for a headword in valid UTF-8, without converting it.
+std::string HeadwordProblemOfUtf8(std::string_view utf8);
 
 // Shortens a body above kMaxEntrySize to its last whole line within the
 // limit, or, for a first line that long, to the last whole character.

@@ -26,6 +26,8 @@ constexpr std::array kStyles{ArticleStyleInfo{"plain", ArticleStyle::AsIs},
                              ArticleStyleInfo{"wordnet", ArticleStyle::WordNet},
                              ArticleStyleInfo{"foldoc", ArticleStyle::Foldoc}};
 
+bool IsComposed(std::u16string_view text);
+
 std::filesystem::path Stem(const std::filesystem::path& source) {
   return source.parent_path() / source.stem();
 }
@@ -74,24 +76,25 @@ std::u16string CheckedHeadword(std::string_view utf8, const std::filesystem::pat
   return headword;
 }
 
-// The bytes of the StarDict index: .idx, or .idx.gz when only that is
-// there. A compressed index is inflated no further than the .ifo allows
-// (its idxfilesize, or else what its wordcount of entries can fill) and
-// refused where it goes on past that.
-std::string ReadStarDictIndex(const SourceFiles& files, const StarDictInfo& info, std::filesystem::path& indexName) {
-  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.Read(indexName);
+// The StarDict index: .idx, read a part at a time, or .idx.gz when only
+// that is there. A compressed index is inflated no further than the .ifo
+// allows (its idxfilesize, or else what its wordcount of entries can fill)
+// and refused where it goes on past that.
+std::unique_ptr<SourceRanges> OpenStarDictIndex(const SourceFiles& files, const StarDictInfo& info,
+                                                std::filesystem::path& indexName) {
+  if (files.Has(indexName) || !files.Has(indexName.string() + ".gz")) return files.OpenRanges(indexName);
   indexName += ".gz";
   const uint64_t fillable = LargestStarDictIndex(info.wordCount, info.offsetBits);
   const bool bySize = info.indexFileSize && *info.indexFileSize <= fillable;
   const uint64_t largest = bySize ? *info.indexFileSize : fillable;
-  DictzipReader packed(files.Read(indexName), indexName);
+  DictzipReader packed(files.OpenRanges(indexName), indexName);
   if (packed.Holds(0, largest + 1)) {
     throw ImportError(indexName, kAtByte, largest,
                       bySize ? "the index goes on past the .ifo's idxfilesize of " + std::to_string(largest)
                              : "the index goes on past the " + std::to_string(largest) +
                                    " bytes that the .ifo's wordcount of " + std::to_string(info.wordCount) + " allows");
   }
-  return packed.Read(0, packed.size());
+  return RangesOf(packed.Read(0, packed.size()));
 }
 
 // Gathers the entries in the source's order.
@@ -169,12 +172,10 @@ class WritingSink final : public EntrySink {
 
   BodyHandle Add(uint64_t order, std::u16string headword, std::string body) override {
     if (!started_) Start();
-    const auto ref = writer_->Add(order, Composed(std::move(headword)), body);
-    return (uint64_t{ref.offset} << 32) | ref.length;
+    return writer_->Add(order, Composed(std::move(headword)), body).index;
   }
   void AddSharing(uint64_t order, std::u16string headword, BodyHandle body) override {
-    writer_->AddSharing(order, Composed(std::move(headword)),
-                       {static_cast<uint32_t>(body >> 32), static_cast<uint32_t>(body & 0xFFFFFFFFu)});
+    writer_->AddSharing(order, Composed(std::move(headword)), {static_cast<uint32_t>(body)});
   }
   void Expect(size_t entries) override { writer_->Reserve(entries); }
   size_t size() const { return writer_->size(); }
@@ -186,6 +187,7 @@ class WritingSink final : public EntrySink {
 
  private:
   static std::u16string Composed(std::u16string headword) {
+    if (IsComposed(headword)) return headword;
     std::u16string composed = ComposedText(headword);
     return HeadwordProblem(composed).empty() ? composed : headword;
   }
@@ -210,6 +212,21 @@ class WritingSink final : public EntrySink {
   bool started_ = false;
   bool finished_ = false;
 };
+
+}  // namespace
+
+namespace {
+
+// Whether `text` is in composed form already (also when the normaliser
+// cannot be had, which leaves text as it is).
+bool IsComposed(std::u16string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return true;
+  const bool composed = unorm2_isNormalized(nfc, reinterpret_cast<const UChar*>(text.data()),
+                                            static_cast<int32_t>(text.size()), &status);
+  return composed && U_SUCCESS(status);
+}
 
 }  // namespace
 
@@ -287,39 +304,69 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
   const StarDictInfo info = ParseStarDictInfo(files.Read(ifo), ifo);
 
   std::filesystem::path indexName = stem.string() + ".idx";
-  const std::string indexBytes = ReadStarDictIndex(files, info, indexName);
-  const std::vector<StarDictIndexEntry> index =
-      ParseStarDictIndex(indexBytes, info.offsetBits, indexName, info.wordCount);
-  if (index.size() != info.wordCount) {
-    throw ImportError(indexName, kAtByte, indexBytes.size(),
-                      "holds " + std::to_string(index.size()) + " entries, the .ifo's wordcount says " +
-                          std::to_string(info.wordCount));
-  }
-  if (info.indexFileSize && *info.indexFileSize != indexBytes.size()) {
-    throw ImportError(indexName, kAtByte, indexBytes.size(),
-                      "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
+  const std::unique_ptr<SourceRanges> indexFile = OpenStarDictIndex(files, info, indexName);
+  // The whole index is checked before any article is read: its entries,
+  // their number, its size, then its headwords.
+  uint64_t count = 0;
+  {
+    std::optional<ImportError> badHeadword;
+    StarDictIndexReader reader(*indexFile, info.offsetBits, indexName, info.wordCount);
+    for (StarDictIndexEntry entry; reader.Next(entry);) {
+      if (badHeadword) continue;
+      try {
+        CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
+      } catch (const ImportError& error) {
+        badHeadword = error;
+      }
+    }
+    count = reader.count();
+    if (count != info.wordCount) {
+      throw ImportError(indexName, kAtByte, indexFile->size(),
+                        "holds " + std::to_string(count) + " entries, the .ifo's wordcount says " +
+                            std::to_string(info.wordCount));
+    }
+    if (info.indexFileSize && *info.indexFileSize != indexFile->size()) {
+      throw ImportError(indexName, kAtByte, indexFile->size(),
+                        "the file ends here, the .ifo's idxfilesize says " + std::to_string(*info.indexFileSize));
+    }
+    if (badHeadword) throw *badHeadword;
   }
 
-  for (const StarDictIndexEntry& entry : index) CheckedHeadword(entry.word, indexName, kAtByte, entry.position);
-  sink.Expect(index.size());
+  sink.Expect(count);
   // What synonyms need of the entries they point at.
-  std::vector<EntrySink::BodyHandle> bodies(index.size());
-  std::vector<bool> cut(index.size());
+  std::vector<EntrySink::BodyHandle> bodies(count);
+  std::vector<bool> cut(count);
   size_t shortened = 0;
   ArticleFile articles = ArticleFile::Open(stem, files);
-  const auto refOf = [&](size_t i) { return ArticleRef{index[i].offset, index[i].size, index[i].position}; };
-  ReadArticles(articles, index.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
-    const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), index[i].offset);
-    std::string body = StarDictFieldsToMarkup(fields, markup);
-    cut[i] = FitEntryBody(body);
-    shortened += cut[i] ? 1 : 0;
-    bodies[i] = sink.Add(i, Utf8ToUtf16(index[i].word), std::move(body));
-  });
+  // The index is read again a batch at a time, the articles of a batch in
+  // the order they lie in the article file.
+  constexpr size_t kBatch = size_t{1} << 16;
+  std::vector<StarDictIndexEntry> batch;
+  uint64_t first = 0;  // the number of the batch's first entry
+  const auto readBatch = [&] {
+    const auto refOf = [&](size_t i) { return ArticleRef{batch[i].offset, batch[i].size, batch[i].position}; };
+    ReadArticles(articles, batch.size(), refOf, kAtByte, indexName, [&](size_t i, const std::string& article) {
+      const auto fields = SplitStarDictArticle(article, info.sameTypeSequence, articles.path(), batch[i].offset);
+      std::string body = StarDictFieldsToMarkup(fields, markup);
+      const uint64_t number = first + i;
+      cut[number] = FitEntryBody(body);
+      shortened += cut[number] ? 1 : 0;
+      bodies[number] = sink.Add(number, Utf8ToUtf16(batch[i].word), std::move(body));
+    });
+    first += batch.size();
+    batch.clear();
+  };
+  StarDictIndexReader reader(*indexFile, info.offsetBits, indexName, info.wordCount);
+  for (StarDictIndexEntry entry; reader.Next(entry);) {
+    batch.push_back(std::move(entry));
+    if (batch.size() == kBatch) readBatch();
+  }
+  readBatch();
 
   // Synonyms: extra headwords whose entry is the one they point at.
   const std::filesystem::path synonymName = stem.string() + ".syn";
   if (files.Has(synonymName)) {
-    const size_t mainCount = index.size();
+    const uint64_t mainCount = count;
     uint64_t order = mainCount;
     for (const StarDictSynonym& synonym : ParseStarDictSynonyms(files.Read(synonymName), synonymName)) {
       if (synonym.entry >= mainCount) {
@@ -334,56 +381,100 @@ size_t StreamStarDict(const std::filesystem::path& ifo, const PaneMarkup& markup
   return shortened;
 }
 
+namespace {
+
+// What the index says before its headwords are read: whether its keys keep
+// all characters (the key "00-database-allchars", wherever it stands), and
+// how many lines that are not empty it has, at most that many entries.
+struct DictdIndexOutline {
+  bool keepsAllCharacters = false;
+  size_t lines = 0;
+};
+
+DictdIndexOutline OutlineOf(const SourceRanges& index) {
+  DictdIndexOutline outline;
+  LineReader reader(index);
+  for (std::string_view line; reader.Next(line);) {
+    if (line.size() > 1 || (line.size() == 1 && line[0] != '\r')) ++outline.lines;
+    // A key ends at the line's first tab (a line without one is refused
+    // when it is parsed).
+    if (line.starts_with("00-database-allchars\t") || line.starts_with("00databaseallchars\t")) {
+      outline.keepsAllCharacters = true;
+    }
+  }
+  return outline;
+}
+
+}  // namespace
+
 size_t StreamDictd(const std::filesystem::path& indexName, ArticleStyle style, const PaneMarkup& markup,
                    const SourceFiles& files, EntrySink& sink) {
-  // The headword lines of the index, held compactly: a big index has
-  // hundreds of thousands.
+  const std::unique_ptr<SourceRanges> index = files.OpenRanges(indexName);
+  const DictdIndexOutline outline = OutlineOf(*index);
+  sink.Expect(outline.lines);
+  ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
+
+  // The index is read a batch of headword lines at a time; the articles of
+  // a batch are read in the order they lie in the article file. A batch
+  // inflates each chunk of a compressed file it needs once, so an index out
+  // of the file's order is read in larger batches there.
   struct HeadwordLine {
     uint64_t offset;
     uint64_t length;
+    uint64_t order;  // the place among the headword lines
     uint32_t line;
-    uint32_t keyStart;  // the original headword follows the key
+    uint32_t keyStart;  // in names; the original headword follows the key
     uint32_t keyLength;
     uint32_t originalLength;
   };
-  std::vector<HeadwordLine> lines;
-  std::string names;  // every key and original headword, one after another
-  bool keepsAllCharacters = false;
-  {
-    const std::string bytes = files.Read(indexName);
-    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    ForEachDictdIndexLine(bytes, indexName, [&](DictdIndexLine&& line) {
-      if (line.key == "00-database-allchars" || line.key == "00databaseallchars") keepsAllCharacters = true;
-      if (IsDictdMetadataKey(line.key)) return;
-      if (names.size() + line.key.size() + line.original.size() > UINT32_MAX || line.line > UINT32_MAX) {
-        throw ImportError(indexName, kAtLine, line.line, "the index is too large");
-      }
-      const auto keyStart = static_cast<uint32_t>(names.size());
-      names += line.key;
-      names += line.original;
-      lines.push_back({line.offset, line.length, static_cast<uint32_t>(line.line), keyStart,
-                       static_cast<uint32_t>(line.key.size()), static_cast<uint32_t>(line.original.size())});
-    });
-  }
-  sink.Expect(lines.size());
+  const size_t batchLines = articles.compressed() ? size_t{1} << 18 : size_t{1} << 16;
+  std::vector<HeadwordLine> batch;
+  batch.reserve(std::min(batchLines, outline.lines));
+  std::string names;  // the keys and original headwords of the batch
   size_t shortened = 0;
-  ArticleFile articles = ArticleFile::Open(Stem(indexName), files);
-  const auto refOf = [&](size_t i) { return ArticleRef{lines[i].offset, lines[i].length, lines[i].line}; };
-  ReadArticles(articles, lines.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
-    const HeadwordLine& line = lines[i];
-    const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
-    const std::string_view original =
-        std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
-    const std::string article = DictdTextAsUtf8(bytes);
-    std::u16string headword =
-        original.empty() ? DictdDisplayHeadword(key, article, keepsAllCharacters) : Utf8ToUtf16(original);
-    if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
-      throw ImportError(indexName, kAtLine, line.line, problem);
+  const auto readBatch = [&] {
+    const auto refOf = [&](size_t i) { return ArticleRef{batch[i].offset, batch[i].length, batch[i].line}; };
+    ReadArticles(articles, batch.size(), refOf, kAtLine, indexName, [&](size_t i, const std::string& bytes) {
+      const HeadwordLine& line = batch[i];
+      const std::string_view key = std::string_view(names).substr(line.keyStart, line.keyLength);
+      const std::string_view original =
+          std::string_view(names).substr(line.keyStart + line.keyLength, line.originalLength);
+      // Article text as UTF-8; most already is.
+      std::string converted;
+      std::string_view article = bytes;
+      if (!IsValidUtf8(bytes)) article = converted = DictdTextAsUtf8(bytes);
+      std::u16string headword = original.empty()
+                                    ? DictdDisplayHeadword(key, article, outline.keepsAllCharacters)
+                                    : Utf8ToUtf16(original);
+      if (const std::string problem = HeadwordProblem(headword); !problem.empty()) {
+        throw ImportError(indexName, kAtLine, line.line, problem);
+      }
+      std::string body = StyledArticle(style, headword, article, markup);
+      shortened += FitEntryBody(body) ? 1 : 0;
+      sink.Add(line.order, std::move(headword), std::move(body));
+    });
+    batch.clear();
+    names.clear();
+  };
+
+  LineReader reader(*index);
+  size_t number = 0;
+  uint64_t order = 0;
+  DictdIndexLine parsed;
+  for (std::string_view text; reader.Next(text);) {
+    ++number;
+    if (!ParseDictdIndexLine(text, number, indexName, parsed) || IsDictdMetadataKey(parsed.key)) continue;
+    if (names.size() + parsed.key.size() + parsed.original.size() > UINT32_MAX || number > UINT32_MAX) {
+      throw ImportError(indexName, kAtLine, number, "the index is too large");
     }
-    std::string body = StyledArticle(style, headword, article, markup);
-    shortened += FitEntryBody(body) ? 1 : 0;
-    sink.Add(i, std::move(headword), std::move(body));
-  });
+    batch.push_back({parsed.offset, parsed.length, order++, static_cast<uint32_t>(number),
+                     static_cast<uint32_t>(names.size()), static_cast<uint32_t>(parsed.key.size()),
+                     static_cast<uint32_t>(parsed.original.size())});
+    names += parsed.key;
+    names += parsed.original;
+    if (batch.size() == batchLines) readBatch();
+  }
+  readBatch();
   return shortened;
 }
 

@@ -93,7 +93,8 @@ struct ImportSummary {
 // when missing. Headwords are put in Unicode composed form (NFC) and then
 // sorted into the headword order, equal headwords in the order they came, so
 // the file's order is the order the search compares in. Bodies are written
-// as they are read; only the headwords and where their bodies lie are held.
+// as they are read; only the headwords and where their bodies lie are held,
+// and past a limit the headwords too are sorted into temporary runs.
 // Nothing is left behind when reading fails: no temporary file, no folder
 // made for the dictionary, and a dictionary already at `outBase` stays as it
 // was.

@@ -101,8 +101,19 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& value) {
 
 PaneMarkup::PaneMarkup(MarkupVariant variant) : variant_(variant) {
   for (const LookAlike& row : kRows) {
-    if (row.character < 0x80 && RoleIn(row.character, variant) != CharacterRole::Itself) {
-      asciiSpecial_[row.character] = true;
+    if (RoleIn(row.character, variant) == CharacterRole::Itself) continue;
+    if (row.character < 0x80) {
+      mayStartSpecial_[row.character] = true;
+      continue;
+    }
+    // Every lead byte whose sequences decode (as DecodeUtf8 reads them) to a
+    // range of values that holds the character.
+    for (unsigned lead = 0xC0; lead <= 0xFF; ++lead) {
+      const unsigned length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      const unsigned shift = 6 * (length - 1);
+      const char32_t lowest = static_cast<char32_t>(lead & (0x7Fu >> length)) << shift;
+      const char32_t highest = lowest + ((char32_t{1} << shift) - 1);
+      if (row.character >= lowest && row.character <= highest) mayStartSpecial_[lead] = true;
     }
   }
 }
@@ -123,12 +134,10 @@ std::string PaneMarkup::Plain(std::string_view utf8) const {
   std::string out;
   out.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {
-    // Most text is ASCII without codes: copied a run at a time.
+    // Most text holds nothing to replace (ASCII without codes, Cyrillic,
+    // Vietnamese): copied a run at a time.
     size_t run = at;
-    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80 &&
-           !asciiSpecial_[static_cast<unsigned char>(utf8[run])]) {
-      ++run;
-    }
+    while (run < utf8.size() && !mayStartSpecial_[static_cast<unsigned char>(utf8[run])]) ++run;
     if (run > at) {
       out.append(utf8.substr(at, run - at));
       at = run;

@@ -56,7 +56,10 @@ class PaneMarkup {
 
  private:
   MarkupVariant variant_;
-  std::array<bool, 128> asciiSpecial_{};  // the ASCII characters Plain replaces
+  // The bytes that may start a character Plain replaces: the ASCII ones it
+  // replaces, and the lead bytes of sequences that can decode to a replaced
+  // character. Every other byte is copied without decoding.
+  std::array<bool, 256> mayStartSpecial_{};
 };
 
 const PaneMarkup& MarkupOf(MarkupVariant variant);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -114,6 +115,28 @@ const SourceFiles& DiskFiles() {
 
 std::unique_ptr<SourceRanges> SourceFiles::OpenRanges(const std::filesystem::path& path) const {
   return RangesOf(Read(path));
+}
+
+bool LineReader::Next(std::string_view& line) {
+  for (;;) {
+    const size_t end = buffer_.find('\n', at_);
+    if (end != std::string::npos) {
+      line = std::string_view(buffer_).substr(at_, end - at_);
+      at_ = end + 1;
+      return true;
+    }
+    if (readUpTo_ >= file_.size()) break;
+    // The unfinished line moves to the front, and the next block follows it.
+    buffer_.erase(0, at_);
+    at_ = 0;
+    const uint64_t length = std::min<uint64_t>(block_, file_.size() - readUpTo_);
+    buffer_ += file_.Read(readUpTo_, length);
+    readUpTo_ += length;
+  }
+  if (at_ >= buffer_.size()) return false;
+  line = std::string_view(buffer_).substr(at_);
+  at_ = buffer_.size();
+  return true;
 }
 
 std::unique_ptr<SourceRanges> RangesOf(std::string bytes) { return std::make_unique<HeldBytes>(std::move(bytes)); }

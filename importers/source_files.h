@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lexorin {
 
@@ -16,6 +17,23 @@ class SourceRanges {
   // The bytes of [offset, offset + length), which lies within size(). Throws
   // DataFileError when the file has become shorter since.
   virtual std::string Read(uint64_t offset, uint64_t length) const = 0;
+};
+
+// The lines of a file read a block at a time: each line without its '\n',
+// the last one also when no '\n' ends it. A line is held only until the
+// next is asked for.
+class LineReader {
+ public:
+  explicit LineReader(const SourceRanges& file, size_t block = size_t{1} << 20) : file_(file), block_(block) {}
+  // The next line; false at the end of the file.
+  bool Next(std::string_view& line);
+
+ private:
+  const SourceRanges& file_;
+  size_t block_;
+  std::string buffer_;
+  size_t at_ = 0;         // where the next line starts in buffer_
+  uint64_t readUpTo_ = 0;  // bytes of the file in buffer_ so far
 };
 
 // Bytes already in memory, read a range at a time.

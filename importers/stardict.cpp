@@ -1,5 +1,6 @@
 #include "importers/stardict.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -117,30 +118,62 @@ uint64_t LargestStarDictIndex(uint64_t wordCount, int offsetBits) {
 
 std::vector<StarDictIndexEntry> ParseStarDictIndex(std::string_view bytes, int offsetBits,
                                                    const std::filesystem::path& name, uint64_t wordCount) {
-  const size_t offsetWidth = offsetBits == 64 ? 8 : 4;
+  const std::unique_ptr<SourceRanges> file = RangesOf(std::string(bytes));
+  StarDictIndexReader reader(*file, offsetBits, name, wordCount);
   std::vector<StarDictIndexEntry> entries;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    StarDictIndexEntry entry;
-    entry.position = at;
-    if (entries.size() == wordCount) {
-      throw ImportError(name, kAtByte, at,
-                        "entry " + std::to_string(wordCount) + " is past the .ifo's wordcount of " + std::to_string(wordCount));
-    }
-    if (!TakeWord(bytes, at, entry.word)) {
-      throw ImportError(name, kAtByte, entry.position,
-                        "entry " + std::to_string(entries.size()) + " is cut short in its headword");
-    }
-    if (bytes.size() - at < offsetWidth + 4) {
-      throw ImportError(name, kAtByte, entry.position,
-                        "entry " + std::to_string(entries.size()) + " is cut short in its offset and size");
-    }
-    entry.offset = BigEndian(bytes, at, offsetWidth);
-    entry.size = static_cast<uint32_t>(BigEndian(bytes, at + offsetWidth, 4));
-    at += offsetWidth + 4;
-    entries.push_back(std::move(entry));
-  }
+  for (StarDictIndexEntry entry; reader.Next(entry);) entries.push_back(std::move(entry));
   return entries;
+}
+
+StarDictIndexReader::StarDictIndexReader(const SourceRanges& file, int offsetBits, std::filesystem::path name,
+                                         uint64_t wordCount)
+    : file_(file), offsetWidth_(offsetBits == 64 ? 8 : 4), name_(std::move(name)), wordCount_(wordCount) {}
+
+size_t StarDictIndexReader::Have(size_t bytes) {
+  constexpr size_t kBlock = size_t{1} << 20;
+  while (buffer_.size() - at_ < bytes) {
+    const uint64_t readUpTo = bufferStart_ + buffer_.size();
+    if (readUpTo >= file_.size()) break;
+    // What is left of the buffer moves to the front, and the next block
+    // follows it.
+    buffer_.erase(0, at_);
+    bufferStart_ += at_;
+    at_ = 0;
+    const uint64_t length = std::min<uint64_t>(std::max(kBlock, bytes), file_.size() - readUpTo);
+    buffer_ += file_.Read(readUpTo, length);
+  }
+  return std::min(bytes, buffer_.size() - at_);
+}
+
+bool StarDictIndexReader::Next(StarDictIndexEntry& entry) {
+  if (Have(1) == 0) return false;
+  entry.position = bufferStart_ + at_;
+  if (count_ == wordCount_) {
+    throw ImportError(name_, kAtByte, entry.position,
+                      "entry " + std::to_string(wordCount_) + " is past the .ifo's wordcount of " +
+                          std::to_string(wordCount_));
+  }
+  // The headword runs to a NUL, which may lie in a later block.
+  size_t end = buffer_.find('\0', at_);
+  while (end == std::string::npos) {
+    const size_t had = buffer_.size() - at_;
+    if (Have(had + 1) == had) {
+      throw ImportError(name_, kAtByte, entry.position,
+                        "entry " + std::to_string(count_) + " is cut short in its headword");
+    }
+    end = buffer_.find('\0', at_ + had);
+  }
+  entry.word.assign(buffer_, at_, end - at_);
+  at_ = end + 1;
+  if (Have(offsetWidth_ + 4) < offsetWidth_ + 4) {
+    throw ImportError(name_, kAtByte, entry.position,
+                      "entry " + std::to_string(count_) + " is cut short in its offset and size");
+  }
+  entry.offset = BigEndian(buffer_, at_, offsetWidth_);
+  entry.size = static_cast<uint32_t>(BigEndian(buffer_, at_ + offsetWidth_, 4));
+  at_ += offsetWidth_ + 4;
+  ++count_;
+  return true;
 }
 
 std::vector<StarDictSynonym> ParseStarDictSynonyms(std::string_view bytes, const std::filesystem::path& name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "importers/pane_markup.h"
+#include "importers/source_files.h"
 
 namespace lexorin {
 
@@ -45,6 +46,33 @@ uint64_t LargestStarDictIndex(uint64_t wordCount, int offsetBits);
 std::vector<StarDictIndexEntry> ParseStarDictIndex(std::string_view bytes, int offsetBits,
                                                    const std::filesystem::path& name,
                                                    uint64_t wordCount = UINT64_MAX);
+
+// The entries of an index read one at a time from a file read a block at a
+// time, so a large index is never held whole. Throws as ParseStarDictIndex
+// does, at the entry where the damage is.
+class StarDictIndexReader {
+ public:
+  StarDictIndexReader(const SourceRanges& file, int offsetBits, std::filesystem::path name,
+                      uint64_t wordCount = UINT64_MAX);
+  // The next entry; false at the end of the index.
+  bool Next(StarDictIndexEntry& entry);
+  // The entries read so far.
+  uint64_t count() const { return count_; }
+
+ private:
+  // Makes `bytes` bytes from at_ on available, or as many as the file has
+  // left; returns how many are.
+  size_t Have(size_t bytes);
+
+  const SourceRanges& file_;
+  size_t offsetWidth_;
+  std::filesystem::path name_;
+  uint64_t wordCount_;
+  std::string buffer_;
+  size_t at_ = 0;             // the next entry's place in buffer_
+  uint64_t bufferStart_ = 0;  // buffer_'s place in the file
+  uint64_t count_ = 0;
+};
 
 // One extra headword of the synonym file (.syn): NUL-terminated UTF-8, then
 // the 32-bit big-endian number of the index entry it stands for.

@@ -124,6 +124,8 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 class MarkupWriter {
  public:
   void NewLine() {
+    CloseLabel();
+    labelOpen_ = false;  // also when the line is dropped with its opening code
     if (!lineHasText_) {
       out_.resize(lineStart_);
     } else {
@@ -148,8 +150,12 @@ class MarkupWriter {
       case TagAction::Nothing: break;
       case TagAction::Space: Space(); break;
       case TagAction::Mark: Mark(markup.Mark(action.mark)); break;
-      case TagAction::LabelOpen: Mark(markup.Open(Span::Label)); break;
-      case TagAction::LabelClose: Mark(markup.Close(Span::Label)); break;
+      case TagAction::LabelOpen:
+        if (!labelOpen_) Mark(markup.Open(Span::Label));
+        labelOpen_ = true;
+        closeLabel_ = markup.Close(Span::Label);
+        break;
+      case TagAction::LabelClose: CloseLabel(); break;
     }
   }
   std::string Finish() {
@@ -159,9 +165,19 @@ class MarkupWriter {
   }
 
  private:
+  // A label is one span within one line: a second opening tag adds
+  // nothing, a closing tag without an opening one writes nothing, and a
+  // label still open at the end of its line is closed there.
+  void CloseLabel() {
+    if (labelOpen_) Mark(closeLabel_);
+    labelOpen_ = false;
+  }
+
   std::string out_;
   size_t lineStart_ = 0;
   bool lineHasText_ = false;
+  bool labelOpen_ = false;
+  std::string_view closeLabel_;
 };
 
 const TagRule* FindRule(std::span<const TagRule> rules, std::string_view tag) {

@@ -109,5 +109,17 @@ TEST(TaggedText, XdxfStructureBecomesLineMarks) {
   EXPECT_EQ(TaggedTextToMarkup(xdxf, TagDialect::Xdxf, kBrackets), "read [riːd]\nv.\nđọc\nread a book\nir-regular");
 }
 
+TEST(TaggedText, UnpairedTranscriptionTagsStillGivePairedSpans) {
+  // A label is closed at the end of its line, opened once, and a closing
+  // tag without an opening one writes nothing.
+  const std::pair<std::string, std::string> cases[] = {
+      {"<tr>>", "[>]"},
+      {"a <tr>b\nc</tr> d", "a [b]\nc d"},
+      {"<tr><tr>x</tr></tr>y", "[x]y"},
+      {"</tr>z", "z"},
+  };
+  for (const auto& [xdxf, expected] : cases) EXPECT_EQ(TaggedTextToMarkup(xdxf, TagDialect::Xdxf, kBrackets), expected) << xdxf;
+}
+
 }  // namespace
 }  // namespace lexorin

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/radix64.h"
+#include <algorithm>
+
 #include "importers/dictd.h"
+#include "importers/entry_limits.h"
 #include "importers/import_error.h"
 #include "importers/importer.h"
 #include "tests/importers/fixtures.h"
@@ -116,6 +119,74 @@ TEST(Dictd, DisplayHeadwordOfANormalisedKey) {
 TEST(Dictd, Latin1ArticlesBecomeUtf8) {
   EXPECT_EQ(DictdTextAsUtf8("caf\xE9"), "café");
   EXPECT_EQ(DictdTextAsUtf8("café"), "café");
+}
+
+TEST(Dictd, ALargeIndexIsReadInBatchesWithTheSameEntries) {
+  // More headword lines than one batch reads, pointing all over an article
+  // file of more than one read-ahead block; equal headwords either side of
+  // the batch boundary whose articles lie the other way round; one article
+  // too long to read ahead; and the "keeps all characters" key at the very
+  // end, which still decides the first batch's display headwords.
+  constexpr size_t kArticles = 70000;
+  constexpr size_t kBatch = 65536;
+  std::vector<std::string> articles;
+  for (size_t j = 0; j < kArticles; ++j) articles.push_back("w" + std::to_string(j) + "\n  text " + std::to_string(j) + "\n");
+  articles.push_back("'s Gravenhage\n  the seat of government\n");
+  std::string big = "big\n";
+  while (big.size() < 600000) big += "  a line of the long article\n";
+  articles.push_back(big);
+  std::string dict;
+  std::vector<uint64_t> offsets;
+  for (const std::string& article : articles) {
+    offsets.push_back(dict.size());
+    dict += article;
+  }
+  ASSERT_GT(dict.size(), size_t{1} << 20);
+  const auto line = [&](std::string_view key, size_t article, std::string_view end = "\n") {
+    return std::string(key) + "\t" + EncodeRadix64(static_cast<uint32_t>(offsets[article])) + "\t" +
+           EncodeRadix64(static_cast<uint32_t>(articles[article].size())) + std::string(end);
+  };
+  std::string index;
+  std::vector<std::pair<std::string, std::string>> expected;
+  const auto body = [](std::string article) {
+    while (article.ends_with('\n')) article.pop_back();
+    FitEntryBody(article);
+    return article;
+  };
+  index += line("s gravenhage", kArticles);
+  expected.emplace_back("s gravenhage", body(articles[kArticles]));
+  for (size_t i = 1; i < kArticles; ++i) {
+    if (i == kBatch - 1 || i == kBatch) {
+      // The earlier line points at the later article.
+      const size_t article = i == kBatch - 1 ? kArticles - 1 : 0;
+      index += line("same", article);
+      expected.emplace_back("same", body(articles[article]));
+      continue;
+    }
+    size_t article = i * 7919 % kArticles;
+    if (article == 0 || article == kArticles - 1) article = 1;  // those two are the equal headwords
+    index += line("w" + std::to_string(article), article, i % 3 == 0 ? "\r\n" : "\n");
+    expected.emplace_back("w" + std::to_string(article), body(articles[article]));
+  }
+  index += line("big", kArticles + 1);
+  expected.emplace_back("big", body(big));
+  index += line("00-database-allchars", 0);
+
+  test::TempDir dir;
+  dir.Write("db.dict", dict);
+  const ImportSummary summary = ImportDictionary(*ImportFormatByName("dictd"), dir.Write("db.index", index),
+                                                 dir / "out", ArticleStyle::AsIs);
+  EXPECT_EQ(summary.headwords, expected.size());
+  EXPECT_EQ(summary.shortened, 1u);
+  std::vector<std::pair<std::string, std::string>> read = test::ReadBack(dir / "out");
+  // Equal headwords keep the index's order.
+  const auto same = std::find(read.begin(), read.end(), std::pair<std::string, std::string>("same", body(articles[kArticles - 1])));
+  ASSERT_NE(same, read.end());
+  ASSERT_NE(same + 1, read.end());
+  EXPECT_EQ(same[1], (std::pair<std::string, std::string>("same", body(articles[0]))));
+  std::sort(read.begin(), read.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(read, expected);
 }
 
 TEST(Dictd, DamagedIndexesNameTheLine) {

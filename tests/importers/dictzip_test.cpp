@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "importers/dictzip.h"
+#include "importers/source_files.h"
 #include "importers/import_error.h"
 #include "tests/importers/fixtures.h"
 
@@ -14,6 +15,70 @@ std::string SampleText(size_t size) {
   for (size_t i = 0; text.size() < size; ++i) text += "entry " + std::to_string(i * 7919 % 1000) + " văn bản\n";
   text.resize(size);
   return text;
+}
+
+// Bytes that do not compress: more compressed data than the reader takes
+// in one piece.
+std::string Incompressible(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t state = 12345;
+  for (char& c : bytes) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// A gzip header with a name: the flag set and the name (NUL-ended)
+// inserted where the fixed header and the extra field end.
+std::string WithName(std::string bytes, size_t nameAt, size_t nameLength) {
+  bytes[3] = static_cast<char>(bytes[3] | 0x08);
+  return bytes.insert(nameAt, std::string(nameLength, 'n') + '\0');
+}
+
+// A dictzip file whose extra field is as long as it can be: a subfield of
+// padding before the chunk table.
+std::string WithFullExtraField(const test::Dictzip& file) {
+  const size_t extraLength = file.dataAt - 12;
+  const size_t padding = 65535 - extraLength - 4;
+  std::string bytes = file.bytes;
+  bytes.insert(12, "PD" + test::Little(padding, 2) + std::string(padding, 'p'));
+  bytes.replace(10, 2, test::Little(65535, 2));
+  return bytes;
+}
+
+TEST(Dictzip, LongHeadersAndLargeCompressedDataAreReadInPieces) {
+  // Headers longer than the first piece read of them, and compressed data
+  // several input pieces long, read forwards, back and to the end.
+  const std::string text = SampleText(300000);
+  const std::string noise = Incompressible(300000);
+  const test::Dictzip chunked = test::MakeDictzip(text, 60000);
+  struct Case {
+    std::string name;
+    std::string bytes;
+    const std::string* text;
+  };
+  const Case cases[] = {
+      {"dictzip with a long name", WithName(chunked.bytes, chunked.dataAt, 200000), &text},
+      {"dictzip with a full extra field", WithFullExtraField(chunked), &text},
+      {"dictzip of noise", test::MakeDictzip(noise, 60000).bytes, &noise},
+      {"gzip of noise with a long name", WithName(test::MakeGzip(noise), 10, 100000), &noise},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DictzipReader reader(RangesOf(c.bytes), "t.dict.dz");
+    const std::pair<uint64_t, uint64_t> ranges[] = {{10, 20}, {59990, 20}, {150000, 100000}, {5, 70000}, {299000, 1000}};
+    for (const auto& [offset, length] : ranges) {
+      ASSERT_TRUE(reader.Holds(offset, length));
+      EXPECT_EQ(reader.Read(offset, length), c.text->substr(offset, length));
+    }
+    EXPECT_FALSE(reader.Holds(299000, 1001));
+    EXPECT_EQ(reader.size(), c.text->size());
+  }
+  // A name that never ends is a damaged header, however long the file.
+  std::string unended = test::MakeGzip(noise);
+  unended[3] = static_cast<char>(unended[3] | 0x08);
+  EXPECT_THROW(DictzipReader(RangesOf(unended.substr(0, 10) + std::string(400000, 'n')), "t.dict.dz"), ImportError);
 }
 
 TEST(Dictzip, ReadsAnyRangeAcrossChunks) {

@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary_writer.h"
 #include "dictionary/radix64.h"
+#include "dictionary/text_encoding.h"
 #include "importers/import_error.h"
 #include "importers/importer.h"
 #include "tests/importers/fixtures.h"
@@ -61,6 +62,67 @@ TEST(StreamingWriter, EqualHeadwordsFollowTheirSourceOrderNotTheirArrival) {
   writer.Finish();
   EXPECT_EQ(test::ReadBack(dir / "out"),
             (Entries{{"a", "a"}, {"b", "b first"}, {"b", "b second"}, {"b", "b third"}, {"c", "b second"}}));
+}
+
+TEST(StreamingWriter, BodiesAreSharedAfterTheTableOfBodiesGrows) {
+  // Several thousand distinct bodies make the table grow a few times; each
+  // is then given again, and must be found rather than written twice.
+  constexpr size_t kBodies = 5000;
+  const auto body = [](size_t i) { return "body " + std::to_string(i * 7919 % kBodies); };
+  test::TempDir dir;
+  StreamingDictionaryWriter writer(DictionaryPaths::ForBasePath(dir / "out"));
+  size_t bytes = 0;
+  for (size_t i = 0; i < kBodies; ++i) {
+    writer.Add(i, u"first", body(i));
+    bytes += body(i).size();
+  }
+  for (size_t i = 0; i < kBodies; ++i) writer.Add(kBodies + i, u"second", body(kBodies - 1 - i));
+  writer.Finish();
+  EXPECT_EQ(std::filesystem::file_size(dir / "out.dict"), bytes);
+  const Entries entries = test::ReadBack(dir / "out");
+  ASSERT_EQ(entries.size(), 2 * kBodies);
+  for (size_t i = 0; i < kBodies; ++i) {
+    EXPECT_EQ(entries[i], (std::pair<std::string, std::string>("first", body(i))));
+    EXPECT_EQ(entries[kBodies + i], (std::pair<std::string, std::string>("second", body(kBodies - 1 - i))));
+  }
+}
+
+TEST(StreamingWriter, EntriesWrittenInRunsGiveTheSameFiles) {
+  // The same entries through a writer that holds them all and through ones
+  // that write a run every few entries: equal headwords (also differing in
+  // case) spread over several runs, arriving out of their source order.
+  const auto add = [](StreamingDictionaryWriter& writer) {
+    for (uint64_t i = 0; i < 3000; ++i) {
+      const uint64_t order = i * 1237 % 3000;
+      const std::u16string headword = (order % 3 == 0 ? u"Word " : u"wORD ") + Utf8ToUtf16(std::to_string(order % 97));
+      writer.Add(order, headword, "body " + std::to_string(order % 500));
+    }
+  };
+  test::TempDir dir;
+  StreamingDictionaryWriter held(DictionaryPaths::ForBasePath(dir / "held"));
+  add(held);
+  held.Finish();
+  for (const size_t runBytes : {size_t{1}, size_t{500}, size_t{20000}}) {
+    SCOPED_TRACE(runBytes);
+    test::TempDir runsDir;
+    StreamingDictionaryWriter inRuns(DictionaryPaths::ForBasePath(runsDir / "runs"), nullptr, runBytes);
+    add(inRuns);
+    EXPECT_EQ(inRuns.size(), 3000u);
+    inRuns.Finish();
+    for (const char* extension : {".index1", ".index2", ".index3", ".dict"}) {
+      EXPECT_EQ(test::ReadFileBytes(runsDir / ("runs" + std::string(extension))),
+                test::ReadFileBytes(dir / ("held" + std::string(extension))))
+          << extension;
+    }
+    EXPECT_EQ(NamesUnder(runsDir.path()), (std::set<std::string>{"runs.dict", "runs.index1", "runs.index2", "runs.index3"}));
+  }
+  // Runs of a writer dropped before finishing leave nothing either.
+  test::TempDir dropped;
+  {
+    StreamingDictionaryWriter writer(DictionaryPaths::ForBasePath(dropped / "out"), nullptr, 100);
+    add(writer);
+  }
+  EXPECT_EQ(NamesUnder(dropped.path()), std::set<std::string>{});
 }
 
 TEST(StreamingWriter, AWriterDroppedBeforeFinishingLeavesNothing) {
