@@ -56,11 +56,6 @@ std::string RunsToJson(const std::vector<CollectedRun>& runs) {
 
 std::string RunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi) {
   std::string out;
-  AppendRunsToTerminal(runs, ansi, out);
-  return out;
-}
-
-void AppendRunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi, std::string& out) {
   for (const CollectedRun& run : runs) {
     if (ansi) {
       out += "\x1b[0;";
@@ -72,6 +67,7 @@ void AppendRunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi, std:
     AppendWithLineFeeds(run.text, out);
   }
   if (ansi && !runs.empty()) out += "\x1b[0m";
+  return out;
 }
 
 }  // namespace lexorin::cli

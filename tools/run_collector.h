@@ -31,6 +31,5 @@ std::string RunsToJson(const std::vector<CollectedRun>& runs);
 // The runs as UTF-8 text for a terminal: line breaks become LF, and with
 // `ansi` bold, italic and the entry colours are written as escape codes.
 std::string RunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi);
-void AppendRunsToTerminal(const std::vector<CollectedRun>& runs, bool ansi, std::string& out);
 
 }  // namespace lexorin::cli

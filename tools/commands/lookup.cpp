@@ -62,24 +62,43 @@ void PrintPlain(const LookupResult& result, bool ansi) {
   }
 }
 
+// Writes a rendered entry straight into a batch line as UTF-8, each line
+// break (CR, CR LF or LF) shown as " | "; a failed render leaves nothing.
+class BatchLineSink final : public RunSink {
+ public:
+  explicit BatchLineSink(std::string& out) : out_(out), start_(out.size()) {}
+  void Clear() override { out_.resize(start_); }
+  void WriteRun(std::u16string_view text, const RunFormat&) override {
+    size_t from = 0;
+    for (size_t at = text.find_first_of(u"\r\n"); at != std::u16string_view::npos;
+         at = text.find_first_of(u"\r\n", from)) {
+      AppendUtf16AsUtf8(text.substr(from, at - from), out_);
+      out_ += " | ";
+      from = at + 1;
+      if (text[at] == u'\r' && from < text.size() && text[from] == u'\n') ++from;
+    }
+    AppendUtf16AsUtf8(text.substr(from), out_);
+  }
+
+ private:
+  std::string& out_;
+  size_t start_;
+};
+
 // One line per word in a batch, appended to `out`: the headword, a tab, and
 // the entry text with its line breaks shown as " | ".
-void AppendBatchLine(const LookupResult& result, std::string& out) {
-  if (!result.index) {
+void AppendBatchLine(const LoadedDictionary& dictionary, PaneId pane, std::string_view word, std::string& out) {
+  const std::optional<size_t> index = HeadwordForInput(Utf8ToUtf16(word), dictionary.headwords());
+  if (!index) {
     out += '\n';
     return;
   }
-  AppendUtf16AsUtf8(result.headword, out);
+  AppendUtf16AsUtf8(dictionary.headwords()[*index], out);
   out += '\t';
-  if (const auto message = MessageOf(result.outcome)) {
-    out += *message;
-  } else {
-    const size_t start = out.size();
-    AppendRunsToTerminal(result.runs, false, out);
-    for (size_t lf = out.find('\n', start); lf != std::string::npos; lf = out.find('\n', lf + 3)) {
-      out.replace(lf, 1, " | ");
-    }
-  }
+  BatchLineSink sink(out);
+  const PaneRenderOutcome outcome = RenderPaneEntry(dictionary, pane, index, sink);
+  if (outcome != PaneRenderOutcome::Rendered) sink.Clear();
+  if (const auto message = MessageOf(outcome)) out += *message;
   out += '\n';
 }
 
@@ -97,12 +116,11 @@ int RunLookup(CommandContext& context) {
     constexpr size_t kBlockBytes = 1 << 16;
     std::string out;
     for (const std::string& word : ReadBatchLines(*batch)) {
-      const LookupResult result = Lookup(*dictionary, choice.pane, word);
       if (json) {
-        out += ToJson(result);
+        out += ToJson(Lookup(*dictionary, choice.pane, word));
         out += '\n';
       } else {
-        AppendBatchLine(result, out);
+        AppendBatchLine(*dictionary, choice.pane, word, out);
       }
       if (out.size() >= kBlockBytes) {
         std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
