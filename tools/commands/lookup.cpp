@@ -70,12 +70,12 @@ class BatchLineSink final : public RunSink {
   void Clear() override { out_.resize(start_); }
   void WriteRun(std::u16string_view text, const RunFormat&) override {
     size_t from = 0;
-    for (size_t at = text.find_first_of(u"\r\n"); at != std::u16string_view::npos;
-         at = text.find_first_of(u"\r\n", from)) {
+    for (size_t at = 0; at < text.size(); ++at) {
+      if (text[at] != u'\r' && text[at] != u'\n') continue;
       AppendUtf16AsUtf8(text.substr(from, at - from), out_);
       out_ += " | ";
+      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
       from = at + 1;
-      if (text[at] == u'\r' && from < text.size() && text[from] == u'\n') ++from;
     }
     AppendUtf16AsUtf8(text.substr(from), out_);
   }
