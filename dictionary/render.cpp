@@ -92,6 +92,7 @@ class CodeTable {
       codes_[count_++] = &code;
       if (code.code < 0x80) ascii_[code.code >> 6] |= uint64_t{1} << (code.code & 63);
     }
+    ascii_[0] |= 1;  // NUL, where the text ends
   }
   const MarkupCode* Find(char16_t c) const {
     for (size_t i = 0; i < count_; ++i) {
@@ -102,12 +103,23 @@ class CodeTable {
   std::u16string_view OutputOf(const MarkupCode& code) const { return substitute_ ? code.ipaOutput : code.coreOutput; }
   bool substitute() const { return substitute_; }
 
-  // False for every character that is written as itself; true for the
-  // variant's codes, its look-alike swaps and a few neighbours of them.
-  bool MayBeSpecial(char16_t c) const {
-    if (c < 0x80) return (ascii_[c >> 6] >> (c & 63)) & 1;
-    if (c == u'‡' || c == u'†') return true;
-    return substitute_ && c >= kFirstPhonetic && c <= kLastPhonetic;
+  // Where the first character from `from` on (before `end`) that may be a
+  // code, a look-alike swap or the ending NUL lies, or `end`: every
+  // character before it is written as itself.
+  size_t PlainUntil(std::u16string_view text, size_t from, size_t end) const {
+    const char16_t* c = text.data() + from;
+    const char16_t* const stop = text.data() + end;
+    const uint64_t low = ascii_[0], high = ascii_[1];
+    const bool substitute = substitute_;
+    for (; c < stop; ++c) {
+      const char16_t unit = *c;
+      if (unit < 0x80) {
+        if (((unit < 64 ? low : high) >> (unit & 63)) & 1) break;
+      } else if (unit == u'‡' || unit == u'†' || (substitute && unit >= kFirstPhonetic && unit <= kLastPhonetic)) {
+        break;
+      }
+    }
+    return static_cast<size_t>(c - text.data());
   }
 
  private:
@@ -134,9 +146,6 @@ constexpr size_t kStopCheckInterval = 256;
 }  // namespace
 
 bool RenderEntry(std::u16string_view text, MarkupVariant variant, RunSink& sink, std::stop_token stop) {
-  const size_t nul = text.find(u'\0');
-  if (nul != std::u16string_view::npos) text = text.substr(0, nul);
-
   const CodeTable codes(variant);
 
   sink.Clear();
@@ -148,11 +157,11 @@ bool RenderEntry(std::u16string_view text, MarkupVariant variant, RunSink& sink,
     if (stop.stop_requested()) return false;
     // Characters shown as themselves are copied a stretch at a time.
     const size_t blockEnd = std::min(text.size(), i + kStopCheckInterval);
-    size_t plain = i;
-    while (plain < blockEnd && !codes.MayBeSpecial(text[plain])) ++plain;
+    const size_t plain = codes.PlainUntil(text, i, blockEnd);
     pending.append(text.substr(i, plain - i));
     i = plain;
     if (i == blockEnd) continue;
+    if (text[i] == u'\0') break;  // the text ends at its first NUL
 
     char16_t c = text[i++];
     if (codes.substitute()) c = Substitute(c);
