@@ -1,5 +1,8 @@
 #include "dictionary/text_encoding.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace lexorin {
 namespace {
 
@@ -133,25 +136,29 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 void AppendUtf16AsUtf8(std::u16string_view utf16, std::string& out) {
-  // At most three bytes for each unit (a surrogate pair is four for two);
-  // written through a pointer, then trimmed.
-  const size_t start = out.size();
-  out.resize(start + 3 * utf16.size());
-  char* to = out.data() + start;
-  const auto put = [&to](uint32_t byte) { *to++ = static_cast<char>(byte); };
-  for (size_t i = 0; i < utf16.size(); ++i) {
-    uint32_t cp = utf16[i];
-    if (cp < 0x80) {
-      put(cp);
-      continue;
+  size_t i = 0;
+  while (i < utf16.size()) {
+    // A stretch of ASCII is copied unit by unit into room made for it.
+    size_t ascii = i;
+    while (ascii < utf16.size() && utf16[ascii] < 0x80) ++ascii;
+    if (ascii > i) {
+      const size_t at = out.size();
+      out.resize(at + (ascii - i));
+      std::transform(utf16.begin() + static_cast<ptrdiff_t>(i), utf16.begin() + static_cast<ptrdiff_t>(ascii),
+                     out.begin() + static_cast<ptrdiff_t>(at), [](char16_t unit) { return static_cast<char>(unit); });
+      i = ascii;
+      if (i == utf16.size()) break;
     }
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
+    uint32_t cp = utf16[i++];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i < utf16.size() && utf16[i] >= 0xDC00 && utf16[i] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i] - 0xDC00u);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
       cp = kReplacementCharacter;
     }
+    char bytes[4];
+    size_t length = 0;
+    const auto put = [&](uint32_t byte) { bytes[length++] = static_cast<char>(byte); };
     if (cp < 0x800) {
       put(0xC0 | (cp >> 6));
       put(0x80 | (cp & 0x3F));
@@ -165,8 +172,8 @@ void AppendUtf16AsUtf8(std::u16string_view utf16, std::string& out) {
       put(0x80 | ((cp >> 6) & 0x3F));
       put(0x80 | (cp & 0x3F));
     }
+    out.append(bytes, length);
   }
-  out.resize(static_cast<size_t>(to - out.data()));
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
