@@ -69,15 +69,35 @@ class BatchLineSink final : public RunSink {
   explicit BatchLineSink(std::string& out) : out_(out), start_(out.size()) {}
   void Clear() override { out_.resize(start_); }
   void WriteRun(std::u16string_view text, const RunFormat&) override {
-    size_t from = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-      if (text[at] != u'\r' && text[at] != u'\n') continue;
-      AppendUtf16AsUtf8(text.substr(from, at - from), out_);
-      out_ += " | ";
-      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
-      from = at + 1;
+    // One pass: ASCII is copied, a line break becomes " | " (three bytes for
+    // one or two units), anything else is encoded; never more than three
+    // bytes a unit.
+    const size_t at = out_.size();
+    out_.resize(at + 3 * text.size());
+    char* to = out_.data() + at;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char16_t unit = text[i];
+      if (unit == u'\r' || unit == u'\n') {
+        *to++ = ' ';
+        *to++ = '|';
+        *to++ = ' ';
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      } else if (unit < 0x80) {
+        *to++ = static_cast<char>(unit);
+      } else {
+        // The rest of the run up to its next line break, through the
+        // common encoder (surrogate pairs, unpaired surrogates).
+        size_t end = i;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+        out_.resize(static_cast<size_t>(to - out_.data()));
+        AppendUtf16AsUtf8(text.substr(i, end - i), out_);
+        const size_t written = out_.size();
+        out_.resize(written + 3 * (text.size() - end));
+        to = out_.data() + written;
+        i = end - 1;
+      }
     }
-    AppendUtf16AsUtf8(text.substr(from), out_);
+    out_.resize(static_cast<size_t>(to - out_.data()));
   }
 
  private:
