@@ -1,5 +1,6 @@
 #include "dictionary/radix64.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,7 +37,9 @@ int32_t DecodeRadix64(std::string_view line) {
   const size_t n = line.size();
   for (size_t i = 0; i < n; ++i) {
     const int digit = kDigitValues[static_cast<unsigned char>(line[i])];
-    const double place = std::pow(64.0, static_cast<double>(n - 1 - i));
+    // 64^k = 2^(6k), exactly, as pow gives it (infinite beyond the range
+    // of a double), without pow's cost.
+    const double place = std::ldexp(1.0, static_cast<int>(std::min<size_t>(6 * (n - 1 - i), 4096)));
     value = TruncateTo32(static_cast<double>(value) + static_cast<double>(digit) * place);
   }
   return value;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace lexorin {
 namespace {
 
 struct DecodeCase {
-  std::string_view line;
+  std::string line;
   int32_t value;
 };
 
@@ -21,6 +23,10 @@ TEST(Radix64, DecodesNumeralsAndDamagedLines) {
       {"x A", 200640},
       // Sums are truncated to 32 bits at every step.
       {"CAAAAA", -2147483648}, {"//////", -1}, {"B///////", -1},
+      // Places beyond 2^63 saturate; beyond a double's range they are
+      // infinite, and the line still gives a number.
+      {"/////////////", -1650982913}, {"BAAAAAAAAAAAA", -1650982912},
+      {std::string("B") + std::string(180, 'A'), 0}, {std::string("z") + std::string(171, 'A'), -1650982912},
   };
   for (const DecodeCase& c : cases) EXPECT_EQ(DecodeRadix64(c.line), c.value) << "line '" << c.line << "'";
 }
