@@ -31,6 +31,18 @@ TEST(Utf8, Utf16RoundTripAndUnpairedSurrogates) {
   const std::u16string text = u"Tiếng Việt, русский, ʃ∫ \U0001F600";
   EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+  // Around stretches of ASCII: a lone low surrogate, a high one at the end,
+  // a pair followed by ASCII.
+  const struct {
+    std::u16string text;
+    std::string bytes;
+  } cases[] = {
+      {std::u16string(u"a") + char16_t(0xDC00) + u"b", "a\xEF\xBF\xBD" "b"},
+      {std::u16string(u"xy") + char16_t(0xD800), "xy\xEF\xBF\xBD"},
+      {u"\U0001F600z", "\xF0\x9F\x98\x80z"},
+      {u"ồ ok ộ", "\xE1\xBB\x93 ok \xE1\xBB\x99"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(c.text), c.bytes);
 }
 
 TEST(Cp1258, MapsVietnameseLettersAndCombiningTones) {
