@@ -41,6 +41,10 @@ class WordAtPointer {
   // The word at the request's point, or nothing when there is none, the
   // deadline passed or `stop` was requested.
   virtual std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) = 0;
+  // Loads ahead what the first request for these languages would otherwise
+  // wait for (a recogniser takes seconds to load). Called on the same
+  // worker thread, when it has no request to answer.
+  virtual void Prepare(const std::vector<std::string>& languages) { static_cast<void>(languages); }
 };
 
 }  // namespace lexorin::capture

@@ -1,6 +1,7 @@
 #include "capture/ui/capture_trigger_controller.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QSocketNotifier>
 
 #include "capture/ui/capture_mode_controller.h"
@@ -59,6 +60,9 @@ CaptureTriggerController::CaptureTriggerController(CaptureModeController& modes,
             this, [this, generation, word = std::move(word)]() mutable { PointerWordArrived(generation, std::move(word)); },
             Qt::QueuedConnection);
       });
+  // A point mode armed: the provider loads ahead what its first request
+  // would wait for (the recogniser takes seconds), on its worker.
+  connect(&modes_, &CaptureModeController::armedTriggersChanged, this, &CaptureTriggerController::PrepareForPointModes);
   selectionProvider_ = std::make_unique<SelectionAsWord>(std::move(selection));
   selectionWorker_ = std::make_unique<PointerWordWorker>(
       *selectionProvider_, [this](std::uint64_t generation, std::optional<PointerWord> text) {
@@ -136,6 +140,13 @@ void CaptureTriggerController::AskForPointerWord(ScreenPoint at) {
   PointerWordRequest request{at, languages_ ? languages_() : std::vector<std::string>{},
                              std::chrono::steady_clock::now() + kPointerDeadline};
   latestRequest_ = worker_->Ask(std::move(request));
+}
+
+void CaptureTriggerController::PrepareForPointModes() {
+  const std::vector<ModeTrigger> armed = modes_.ArmedTriggers();
+  const bool pointing = std::any_of(armed.begin(), armed.end(),
+                                    [](const ModeTrigger& mode) { return mode.action == CaptureAction::PointedWord; });
+  if (pointing) worker_->Prepare(languages_ ? languages_() : std::vector<std::string>{});
 }
 
 void CaptureTriggerController::AskForSelection(std::chrono::steady_clock::time_point seen) {

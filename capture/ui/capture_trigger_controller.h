@@ -79,6 +79,7 @@ class CaptureTriggerController : public QObject {
   void EventsWaiting();
   void AskForPointerWord(ScreenPoint at);
   void PointerWordArrived(std::uint64_t generation, std::optional<PointerWord> word);
+  void PrepareForPointModes();
   void AskForSelection(std::chrono::steady_clock::time_point seen);
   void SelectionArrived(std::uint64_t generation, std::optional<PointerWord> text);
 

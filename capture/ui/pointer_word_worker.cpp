@@ -22,6 +22,12 @@ std::uint64_t PointerWordWorker::Ask(PointerWordRequest request) {
   return ++generation_;
 }
 
+void PointerWordWorker::Prepare(std::vector<std::string> languages) {
+  const std::lock_guard lock(mutex_);
+  preparing_ = std::move(languages);
+  wake_.notify_one();
+}
+
 void PointerWordWorker::Run(std::stop_token stop) {
   while (true) {
     PointerWordRequest request;
@@ -29,7 +35,15 @@ void PointerWordWorker::Run(std::stop_token stop) {
     std::stop_source job;
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return waiting_.has_value(); })) return;
+      if (!wake_.wait(lock, stop, [this] { return waiting_.has_value() || preparing_.has_value(); })) return;
+      // Requests come first: the user is waiting for them.
+      if (!waiting_) {
+        std::vector<std::string> languages = std::move(*preparing_);
+        preparing_.reset();
+        lock.unlock();
+        provider_.Prepare(languages);
+        continue;
+      }
       request = std::move(*waiting_);
       waiting_.reset();
       generation = generation_;

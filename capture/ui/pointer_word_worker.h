@@ -8,7 +8,9 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "capture/word_at_pointer.h"
 
@@ -28,6 +30,9 @@ class PointerWordWorker {
 
   // Returns at once with the request's generation (1, 2, ...).
   std::uint64_t Ask(PointerWordRequest request);
+  // Has the provider prepare for these languages once no request is
+  // waiting; returns at once. A newer call replaces one not yet begun.
+  void Prepare(std::vector<std::string> languages);
 
  private:
   void Run(std::stop_token stop);
@@ -37,6 +42,7 @@ class PointerWordWorker {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::optional<PointerWordRequest> waiting_;
+  std::optional<std::vector<std::string>> preparing_;
   std::uint64_t generation_ = 0;
   std::stop_source current_;  // of the request the provider is answering
   std::jthread thread_;       // last: it starts when everything above exists

@@ -548,12 +548,21 @@ class SlowFirstProvider final : public capture::WordAtPointer {
     released_ = true;
     changed_.notify_all();
   }
+  void Prepare(const std::vector<std::string>& languages) override {
+    const std::lock_guard lock(mutex_);
+    prepared_.push_back(languages);
+  }
+  std::vector<std::vector<std::string>> Prepared() {
+    const std::lock_guard lock(mutex_);
+    return prepared_;
+  }
 
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
   int asked_ = 0;
   bool released_ = false;
+  std::vector<std::vector<std::string>> prepared_;
 };
 
 void CaptureTest::pointModesAskOnTheWorkerAndKeepTheLatestAnswer() {
@@ -564,7 +573,13 @@ void CaptureTest::pointModesAskOnTheWorkerAndKeepTheLatestAnswer() {
   WindowFixture fixture(window);
   fixture.ClickMenuItem("AnhVitAnh1");
   SetChecked(fixture.form(), item::Tdngtimnguyenth1, false);
+  QVERIFY(provider.Prepared().empty());
   fixture.ClickMenuItem("miPointMousePressShift");
+  // Arming a point mode has the provider load ahead for the group's
+  // languages, on its worker.
+  QTRY_COMPARE(provider.Prepared().size(), size_t{1});
+  QVERIFY(!provider.Prepared()[0].empty());
+  QCOMPARE(provider.Prepared()[0][0], std::string("eng"));
   QSignalSpy answered(&fixture.window().captureTriggers(), &capture::CaptureTriggerController::pointerWordAnswered);
   using Kind = capture::GestureSeen::Kind;
   // The first request holds the provider: the GUI thread goes on at once.

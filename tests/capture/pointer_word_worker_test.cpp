@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,15 @@ class ScriptedProvider final : public WordAtPointer {
     }
     return PointerWord{std::u16string(1, static_cast<char16_t>(u'a' + request.at.x)), "test"};
   }
+  void Prepare(const std::vector<std::string>& languages) override {
+    const std::lock_guard lock(mutex);
+    threads.insert(std::this_thread::get_id());
+    prepared.push_back(languages);
+    findsBeforePrepare = started;
+    changed.notify_all();
+  }
+  std::vector<std::vector<std::string>> prepared;
+  int findsBeforePrepare = 0;
   std::mutex mutex;
   std::condition_variable changed;
   std::set<std::thread::id> threads;
@@ -125,6 +135,29 @@ TEST(PointerWordWorker, RequestsMadeFasterThanAnsweredEndWithTheLatest) {
   ASSERT_TRUE(answers.arrived.wait_for(lock, 10s, [&] { return !answers.got.empty() && answers.got.back().first == latest; }));
   EXPECT_EQ(answers.got.back().second, std::u16string(1, static_cast<char16_t>(u'a' + 199 % 20)));
   for (size_t i = 1; i < answers.got.size(); ++i) EXPECT_LT(answers.got[i - 1].first, answers.got[i].first);
+}
+
+// Preparing runs on the worker's one thread, after a request that waits,
+// and the latest languages asked for win over ones not yet begun.
+TEST(PointerWordWorker, PreparesOnItsThreadWhenNoRequestWaits) {
+  ScriptedProvider provider;
+  Answers answers;
+  PointerWordWorker worker(provider, answers.Sink());
+  worker.Ask(At(-1));  // holds the worker until stopped
+  {
+    std::unique_lock lock(provider.mutex);
+    ASSERT_TRUE(provider.changed.wait_for(lock, 10s, [&] { return provider.started == 1; }));
+  }
+  worker.Prepare({"eng"});
+  worker.Prepare({"rus", "vie"});
+  worker.Ask(At(4));  // stops the first; answered before the preparing
+  ASSERT_TRUE(answers.WaitFor(1));
+  std::unique_lock lock(provider.mutex);
+  ASSERT_TRUE(provider.changed.wait_for(lock, 10s, [&] { return !provider.prepared.empty(); }));
+  EXPECT_EQ(provider.prepared, (std::vector<std::vector<std::string>>{{"rus", "vie"}}));
+  EXPECT_EQ(provider.findsBeforePrepare, 2);
+  EXPECT_EQ(provider.threads.size(), 1u);
+  EXPECT_EQ(provider.threads.count(std::this_thread::get_id()), 0u);
 }
 
 }  // namespace

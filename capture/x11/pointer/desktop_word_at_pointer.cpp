@@ -9,9 +9,19 @@
 namespace lexorin::capture::pointer {
 namespace {
 
+// How long switching accessibility on may take when preparing.
+constexpr std::chrono::milliseconds kPrepareTime{1000};
+
 class DesktopWordAtPointer : public WordAtPointer {
  public:
   explicit DesktopWordAtPointer(DesktopWordOptions options) : options_(options) {}
+
+  // Opens the screen and the accessibility connection, and loads the
+  // recogniser for the languages.
+  void Prepare(const std::vector<std::string>& languages) override {
+    Start(RequestBudget(std::chrono::steady_clock::now() + kPrepareTime, {}));
+    if (recognition_) recognition_->Prepare(languages);
+  }
 
   std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) override {
     const RequestBudget budget(request.deadline, std::move(stop));

@@ -163,6 +163,10 @@ tesseract::TessBaseAPI* OcrReader::RecogniserFor(const std::string& languages) {
   return recognisers_.emplace(languages, std::move(recogniser)).first->second.get();
 }
 
+void OcrReader::Prepare(const std::vector<std::string>& languages) {
+  static_cast<void>(RecogniserFor(InstalledLanguageSet(languages)));
+}
+
 std::optional<std::u16string> OcrReader::WordAt(const GreyImage& image, int x, int y,
                                                 const std::vector<std::string>& languages,
                                                 const RequestBudget& budget) {

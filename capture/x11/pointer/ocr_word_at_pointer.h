@@ -44,6 +44,8 @@ class OcrReader {
   std::optional<std::u16string> WordAt(const GreyImage& image, int x, int y, const std::vector<std::string>& languages,
                                        const RequestBudget& budget);
   const OcrOptions& Options() const { return options_; }
+  // Loads the recogniser WordAt would use for these languages.
+  void Prepare(const std::vector<std::string>& languages);
 
   // The languages of `wanted` whose trained data is installed, joined as
   // the recogniser names a set ("eng+rus"); "eng" when none is.
@@ -60,6 +62,7 @@ class OcrWordAtPointer : public WordAtPointer {
   // `screen` is read on the calling thread; it must outlive this object.
   explicit OcrWordAtPointer(const XScreen& screen, OcrOptions options = {});
   std::optional<PointerWord> Find(const PointerWordRequest& request, std::stop_token stop) override;
+  void Prepare(const std::vector<std::string>& languages) override { reader_.Prepare(languages); }
   std::optional<std::u16string> Look(const PointerWordRequest& request, const RequestBudget& budget);
 
  private:
