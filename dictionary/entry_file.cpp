@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "dictionary/file_image.h"
@@ -78,9 +79,11 @@ EntryText ReadEntry(const EntryFile& file, std::string_view offsetLine, std::str
   const int32_t length = DecodeRadix64(lengthLine);
   if (offset < 0 || length <= 0) return {};
   const bool cut = length > kMaxEntryBytes;
-  std::vector<char> buffer(static_cast<size_t>(cut ? kMaxEntryBytes : length));
-  const int32_t got = file.ReadAt(buffer.data(), static_cast<int32_t>(buffer.size()), offset);
-  std::string_view bytes(buffer.data(), static_cast<size_t>(got));
+  // Only the bytes read are looked at: the buffer is not cleared first.
+  const auto size = static_cast<size_t>(cut ? kMaxEntryBytes : length);
+  const std::unique_ptr<char[]> buffer(new char[size]);
+  const int32_t got = file.ReadAt(buffer.get(), static_cast<int32_t>(size), offset);
+  std::string_view bytes(buffer.get(), static_cast<size_t>(got));
   if (cut && got == kMaxEntryBytes) bytes.remove_suffix(IncompleteTail(bytes));
   EntryText entry = ConvertEntryBytes(bytes);
   entry.bytesRead = got;
