@@ -94,7 +94,10 @@ void WordListView::scrollContentsBy(int, int) { viewport()->update(); }
 
 int WordListView::horizontalOffset() const { return 0; }
 
-int WordListView::verticalOffset() const { return TopRow() * rowHeight_; }
+int WordListView::verticalOffset() const {
+  // Beyond an int's reach only for lists of a hundred million rows and more.
+  return static_cast<int>(std::min<int64_t>(int64_t{TopRow()} * rowHeight_, INT32_MAX));
+}
 
 bool WordListView::isIndexHidden(const QModelIndex&) const { return false; }
 
