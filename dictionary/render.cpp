@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "dictionary/unit_words.h"
+
 namespace lexorin {
 namespace {
 
@@ -60,7 +62,12 @@ bool HasPhoneticSubstitutions(MarkupVariant variant) {
   return variant == MarkupVariant::IpaFull || variant == MarkupVariant::IpaCore;
 }
 
+// Every character with a look-alike lies in the IPA extensions block.
+constexpr char16_t kFirstPhonetic = 0x0250;
+constexpr char16_t kLastPhonetic = 0x02AF;
+
 char16_t Substitute(char16_t c) {
+  if (c < kFirstPhonetic || c > kLastPhonetic) return c;
   for (const auto& [from, to] : kPhoneticSubstitutions) {
     if (c == from) return to;
   }
@@ -81,7 +88,7 @@ CharacterRole RoleOf(char16_t c, MarkupVariant variant) {
 namespace {
 
 // The codes of one variant, looked up by character, and a quick test of
-// which characters need a second look: the variant's ASCII codes by bit,
+// which characters need a second look: the variant's ASCII codes by table,
 // and the daggers and phonetic characters by range.
 class CodeTable {
  public:
@@ -89,14 +96,19 @@ class CodeTable {
     const unsigned bit = 1u << static_cast<int>(variant);
     for (const MarkupCode& code : kCodes) {
       if (!(code.variants & bit)) continue;
-      codes_[count_++] = &code;
-      if (code.code < 0x80) ascii_[code.code >> 6] |= uint64_t{1} << (code.code & 63);
+      if (code.code < 0x80) {
+        asciiCodes_[code.code] = &code;
+        asciiStops_[code.code] = 1;
+      } else {
+        otherCodes_[otherCount_++] = &code;
+      }
     }
-    ascii_[0] |= 1;  // NUL, where the text ends
+    asciiStops_[0] = 1;  // NUL, where the text ends
   }
   const MarkupCode* Find(char16_t c) const {
-    for (size_t i = 0; i < count_; ++i) {
-      if (codes_[i]->code == c) return codes_[i];
+    if (c < 0x80) return asciiCodes_[c];
+    for (size_t i = 0; i < otherCount_; ++i) {
+      if (otherCodes_[i]->code == c) return otherCodes_[i];
     }
     return nullptr;
   }
@@ -109,33 +121,38 @@ class CodeTable {
   size_t PlainUntil(std::u16string_view text, size_t from, size_t end) const {
     const char16_t* c = text.data() + from;
     const char16_t* const stop = text.data() + end;
-    const uint64_t low = ascii_[0], high = ascii_[1];
-    const bool substitute = substitute_;
-    for (; c < stop; ++c) {
+    while (c < stop) {
+      // Four ASCII units at a time, none of them a code or the NUL.
+      if (stop - c >= static_cast<std::ptrdiff_t>(kUnitsPerWord) && UnitsAreAscii(LoadWord(c)) &&
+          (IsAsciiStop(c[0]) | IsAsciiStop(c[1]) | IsAsciiStop(c[2]) | IsAsciiStop(c[3])) == 0) {
+        c += kUnitsPerWord;
+        continue;
+      }
       const char16_t unit = *c;
       if (unit < 0x80) {
-        if (((unit < 64 ? low : high) >> (unit & 63)) & 1) break;
-      } else if (unit == u'‡' || unit == u'†' || (substitute && unit >= kFirstPhonetic && unit <= kLastPhonetic)) {
+        if (IsAsciiStop(unit)) break;
+      } else if (unit == u'‡' || unit == u'†' || (substitute_ && unit >= kFirstPhonetic && unit <= kLastPhonetic)) {
         break;
       }
+      ++c;
     }
     return static_cast<size_t>(c - text.data());
   }
 
  private:
-  // Every character with a look-alike lies in the IPA extensions block.
-  static constexpr char16_t kFirstPhonetic = 0x0250;
-  static constexpr char16_t kLastPhonetic = 0x02AF;
+  // 1 when the ASCII unit is a code of the variant or the NUL, else 0.
+  unsigned IsAsciiStop(char16_t asciiUnit) const { return asciiStops_[asciiUnit]; }
 
-  const MarkupCode* codes_[std::size(kCodes)] = {};
-  size_t count_ = 0;
-  uint64_t ascii_[2] = {};
+  const MarkupCode* asciiCodes_[0x80] = {};
+  const MarkupCode* otherCodes_[std::size(kCodes)] = {};
+  size_t otherCount_ = 0;
+  uint8_t asciiStops_[0x80] = {};
   bool substitute_;
 };
 
 static_assert([] {
   for (const auto& [from, to] : kPhoneticSubstitutions) {
-    if (from < 0x0250 || from > 0x02AF) return false;
+    if (from < kFirstPhonetic || from > kLastPhonetic) return false;
   }
   return true;
 }());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "dictionary/unit_words.h"
+
 namespace lexorin {
 namespace {
 
@@ -94,24 +96,33 @@ constexpr char16_t kCp1258High[128] = {
 
 void AppendUtf8AsUtf16(std::string_view utf8, std::u16string& out) {
   // Never more units than bytes: a four-byte sequence gives two units, and
-  // each invalid subpart of one byte or more gives one. Written through a
-  // pointer, then trimmed.
-  const size_t start = out.size();
-  out.resize(start + utf8.size());
-  char16_t* to = out.data() + start;
+  // each invalid subpart of one byte or more gives one. The units are
+  // decoded into a small local buffer and appended from it a piece at a
+  // time: sizing the string first would fill it with zeros for nothing.
+  out.reserve(out.size() + utf8.size());
+  constexpr size_t kPieceUnits = 256;
+  char16_t piece[kPieceUnits + kBytesPerWord];
+  char16_t* to = piece;
   size_t pos = 0;
   while (pos < utf8.size()) {
-    // Plain ASCII needs no decoding.
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+    if (to >= piece + kPieceUnits) {
+      out.append(piece, static_cast<size_t>(to - piece));
+      to = piece;
+    }
+    // Plain ASCII needs no decoding: eight bytes at a time, then one.
+    if (utf8.size() - pos >= kBytesPerWord && BytesAreAscii(LoadWord(utf8.data() + pos))) {
+      to = WidenAsciiBytes(utf8.data() + pos, to);
+      pos += kBytesPerWord;
+    } else if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
       *to++ = static_cast<char16_t>(utf8[pos]);
       ++pos;
-      continue;
+    } else {
+      int32_t cp = 0;
+      pos += DecodeUtf8At(utf8, pos, cp);
+      to = PutCodePoint(cp, to);
     }
-    int32_t cp = 0;
-    pos += DecodeUtf8At(utf8, pos, cp);
-    to = PutCodePoint(cp, to);
   }
-  out.resize(static_cast<size_t>(to - out.data()));
+  out.append(piece, static_cast<size_t>(to - piece));
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {

@@ -83,11 +83,19 @@ TEST(RenderEntry, CodesWriteTheirOutputInThePreviousFormatting) {
 
 // Plain text is copied a stretch at a time; a code or look-alike just before,
 // at or after the end of a stretch is still seen.
+// Plain ASCII is looked at four units at a time, so the short lengths put a
+// code, a look-alike and the ending NUL at every offset around those groups.
 TEST(RenderEntry, CodesAfterLongPlainText) {
-  for (const size_t plain : {255u, 256u, 257u, 511u, 512u, 1000u}) {
+  for (const size_t plain : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 255u, 256u, 257u, 511u, 512u, 1000u}) {
     const std::u16string before(plain, u'x');
     EXPECT_EQ(Render(before + u"@ʃ-", IpaCore), (std::vector<::lexorin::Run>{{before + u"◊ ", false, 0}, {u"∫▪", true, 1}}))
         << plain << " plain characters";
+    EXPECT_EQ(Render(before + u"ʃyyyy", IpaCore), (std::vector<::lexorin::Run>{{before + u"∫yyyy", false, 0}}))
+        << plain << " plain characters";
+    const std::u16string ended = before + u'\0' + u"@yyyy";
+    const std::vector<::lexorin::Run> upToNul =
+        plain == 0 ? std::vector<::lexorin::Run>{} : std::vector<::lexorin::Run>{{before, false, 0}};
+    EXPECT_EQ(Render(ended, IpaCore), upToNul) << plain << " plain characters";
   }
 }
 

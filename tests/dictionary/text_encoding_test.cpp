@@ -27,6 +27,17 @@ TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {
   }
 }
 
+// ASCII is converted eight bytes at a time: a letter, a stray byte and a cut
+// sequence at every offset around those groups.
+TEST(Utf8, SequencesAtEveryOffsetAmongAscii) {
+  for (size_t lead = 0; lead < 18; ++lead) {
+    const std::string a(lead, 'a');
+    const std::u16string ua(lead, u'a');
+    EXPECT_EQ(Utf8ToUtf16(a + "ộbbbbbbbbb\x80" + a), ua + u"ộbbbbbbbbb\uFFFD" + ua) << lead;
+    EXPECT_EQ(Utf8ToUtf16(a + "\xE1\xBB"), ua + u"\uFFFD") << lead;
+  }
+}
+
 TEST(Utf8, Utf16RoundTripAndUnpairedSurrogates) {
   const std::u16string text = u"Tiếng Việt, русский, ʃ∫ \U0001F600";
   EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);

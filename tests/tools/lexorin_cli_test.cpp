@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/text_encoding.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -97,6 +98,20 @@ TEST_F(LexorinCli, PlainBatchLines) {
   EXPECT_EQ(Run("lookup --pane RusViet --batch -", "окно\nдо\n").out, "окно\t\nдом\t◊ дом▪n\n");
   WriteDictionary(DictionaryPaths::ForBase(data_.path(), "empty"), {});
   EXPECT_EQ(Run("lookup --files " + (data_ / "empty").string() + " --batch -", "a\nb\n").out, "\n\n");
+
+  // Plain ASCII is written four units at a time: a break, a tab and a
+  // Vietnamese letter at every offset around those groups.
+  std::vector<DictionaryEntry> shifted;
+  std::string words, shiftedLines;
+  for (char k = 0; k < 8; ++k) {
+    const std::string headword(1, static_cast<char>('a' + k));
+    const std::string lead(static_cast<size_t>(k), 'x');
+    shifted.push_back({Utf8ToUtf16(headword), lead + "\r\nyy\tộzzzzz\n" + lead + "\rw"});
+    words += headword + "\n";
+    shiftedLines += headword + "\t" + lead + " | yy\tộzzzzz | " + lead + " | w\n";
+  }
+  WriteDictionary(DictionaryPaths::ForBase(data_.path(), "shifted"), shifted);
+  EXPECT_EQ(Run("lookup --files " + (data_ / "shifted").string() + " --batch -", words).out, shiftedLines);
 
   std::string manyWords;
   for (int i = 0; i < 3000; ++i) manyWords += "book\n";

@@ -6,6 +6,7 @@
 #include "dictionary/locate.h"
 #include "dictionary/pane_render.h"
 #include "dictionary/text_encoding.h"
+#include "dictionary/unit_words.h"
 #include "tools/cli.h"
 #include "tools/dictionary_choice.h"
 #include "tools/json.h"
@@ -76,6 +77,14 @@ class BatchLineSink final : public RunSink {
     out_.resize(at + 3 * text.size());
     char* to = out_.data() + at;
     for (size_t i = 0; i < text.size(); ++i) {
+      // Four printable ASCII units at a time.
+      while (text.size() - i >= kUnitsPerWord) {
+        const uint64_t word = LoadWord(text.data() + i);
+        if (!UnitsAreAscii(word) || SomeAsciiUnitBelow(word, u' ')) break;
+        to = NarrowAsciiWord(word, to);
+        i += kUnitsPerWord;
+      }
+      if (i == text.size()) break;
       const char16_t unit = text[i];
       if (unit == u'\r' || unit == u'\n') {
         *to++ = ' ';
