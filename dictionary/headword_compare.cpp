@@ -9,6 +9,7 @@ namespace lexorin {
 int CompareHeadwords(std::u16string_view a, std::u16string_view b) {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;  // equal units fold alike
     const char16_t ua = UpperUnit(a[i]);
     const char16_t ub = UpperUnit(b[i]);
     if (ua != ub) return ua < ub ? -1 : 1;
