@@ -1,6 +1,9 @@
 #include "app/settings/ini_settings_store.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <limits>
@@ -11,6 +14,44 @@ namespace lexorin {
 namespace {
 
 QString Path(std::string_view key, std::string_view name) { return Q(key) + u'/' + Q(name); }
+
+// A save writes the whole file under a temporary name beside it (the file's
+// name, a dot and six random ASCII letters) and renames that into place. A
+// save killed between the two leaves the copy behind.
+bool IsSaveCopySuffix(const QString& suffix) {
+  if (suffix.size() != 6) return false;
+  bool upper = false, lower = false;
+  for (const QChar c : suffix) {
+    if (c >= u'A' && c <= u'Z') {
+      upper = true;
+    } else if (c >= u'a' && c <= u'z') {
+      lower = true;
+    } else {
+      return false;
+    }
+  }
+  // Random letters almost always mix both cases; a user's own
+  // "Dictionary.ini.backup" does not, and stays.
+  return upper && lower;
+}
+
+// A copy this old cannot belong to a save still under way in another
+// running copy of the program: a save takes milliseconds.
+constexpr int kSaveCopyStaleSeconds = 60;
+
+// Removes the copies killed saves left beside `file`.
+void RemoveStaleSaveCopies(const QString& file) {
+  const QFileInfo info(file);
+  const QString prefix = info.fileName() + u'.';
+  const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kSaveCopyStaleSeconds);
+  const QFileInfoList candidates =
+      info.dir().entryInfoList({prefix + "*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
+  for (const QFileInfo& candidate : candidates) {
+    if (!IsSaveCopySuffix(candidate.fileName().mid(prefix.size()))) continue;
+    if (candidate.lastModified().toUTC() >= staleBefore) continue;
+    QFile::remove(candidate.filePath());
+  }
+}
 
 }  // namespace
 
@@ -24,6 +65,7 @@ QString IniSettingsStore::UserFile() {
 
 QSettings& IniSettingsStore::Open() {
   if (!settings_) {
+    RemoveStaleSaveCopies(file_);
     settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
     // Never fall back to writing the file in place.
     settings_->setAtomicSyncRequired(true);

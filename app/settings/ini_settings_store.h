@@ -11,7 +11,8 @@ namespace lexorin {
 // The settings tree in an INI file: each key is a section, each value a
 // line. The file is read afresh for each start or exit step and replaced in
 // one rename when saved, so a crash while saving leaves the previous file
-// whole. A file that cannot be read or parsed counts as a tree that cannot
+// whole; the copy such a crash leaves beside it is removed at a later open. A
+// file that cannot be read or parsed counts as a tree that cannot
 // be opened.
 class IniSettingsStore final : public SettingsStore {
  public:

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTest>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -141,6 +142,7 @@ class SettingsTest : public QObject {
   void startWithAnArgument_data();
   void startWithAnArgument();
   void closeReplacesTheFileInOneStep();
+  void copiesLeftByKilledSavesAreRemovedAtStart();
   void exitClosesAndTheNextStartReturns();
   void doNotShowOnStartupIsStoredAtOnce();
   void userFileFollowsXdgConfigHome();
@@ -572,6 +574,33 @@ void SettingsTest::closeReplacesTheFileInOneStep() {
   QStringList names = QDir(QString::fromStdString(runs.path().parent_path().string())).entryList(QDir::Files);
   names.sort();
   QCOMPARE(names, QStringList({"Dictionary.ini", "before.ini"}));
+}
+
+// A save killed between writing its copy and the rename leaves the copy
+// (the file's name and six random letters); the next start removes it once
+// it is too old to belong to a save still under way. Other names stay.
+void SettingsTest::copiesLeftByKilledSavesAreRemovedAtStart() {
+  ProgramRuns runs;
+  runs.WriteFile(std::string(kStamp) + "[Options]\nMiniMode=1\n");
+  const auto folder = runs.path().parent_path();
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto leave = [&](const char* name, bool old) {
+    std::ofstream(folder / name) << kStamp;
+    if (old) std::filesystem::last_write_time(folder / name, hourAgo);
+  };
+  leave("Dictionary.ini.QwErTy", true);    // a killed save's copy
+  leave("Dictionary.ini.AbCdEf", false);   // a save that may still be under way
+  leave("Dictionary.ini.backup", true);    // the user's own names
+  leave("Dictionary.ini.BaCkUp1", true);
+  leave("Dictionary.ini.Ab3dEf", true);
+  std::filesystem::create_directory(folder / "Dictionary.ini.XyZwVu");
+  std::filesystem::last_write_time(folder / "Dictionary.ini.XyZwVu", hourAgo);
+
+  auto run = runs.Start();
+  QStringList names = QDir(QString::fromStdString(folder.string())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  names.sort();
+  QCOMPARE(names, QStringList({"Dictionary.ini", "Dictionary.ini.Ab3dEf", "Dictionary.ini.AbCdEf",
+                               "Dictionary.ini.BaCkUp1", "Dictionary.ini.XyZwVu", "Dictionary.ini.backup"}));
 }
 
 void SettingsTest::userFileFollowsXdgConfigHome() {
