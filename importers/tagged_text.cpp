@@ -247,14 +247,21 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const 
       char32_t value = 0;
       size_t length = 0;
       if (DecodeReference(text.substr(at), value, length)) {
+        at += length;
+        // A reference to a space character ("&#10;") stands for that
+        // character: a line break where the dialect keeps them, else a
+        // space. Written as text, it would break a line inside a span.
+        if (value < 0x80 && IsSpace(static_cast<char>(value))) {
+          if (keepBreaks && value == U'\n') {
+            writer.NewLine();
+          } else {
+            writer.Space();
+          }
+          continue;
+        }
         std::string utf8;
         AppendUtf8(value, utf8);
-        if (value == U' ') {
-          writer.Space();
-        } else {
-          writer.Text(markup.Plain(utf8));
-        }
-        at += length;
+        writer.Text(markup.Plain(utf8));
         continue;
       }
     }

@@ -117,8 +117,14 @@ TEST(TaggedText, UnpairedTranscriptionTagsStillGivePairedSpans) {
       {"a <tr>b\nc</tr> d", "a [b]\nc d"},
       {"<tr><tr>x</tr></tr>y", "[x]y"},
       {"</tr>z", "z"},
+      // A reference to a line break is a line break, which closes the label;
+      // to other space characters, a space.
+      {"<tr>a&#xA;b</tr>", "[a]\nb"},
+      {"<tr>a&#13;&#9;&#12;b</tr>", "[a b]"},
   };
   for (const auto& [xdxf, expected] : cases) EXPECT_EQ(TaggedTextToMarkup(xdxf, TagDialect::Xdxf, kBrackets), expected) << xdxf;
+  // HTML keeps no line breaks of its own: the reference is a space.
+  EXPECT_EQ(TaggedTextToMarkup("<tt>a&#10;b</tt> c&#xD;&#xA;d", TagDialect::Html, kBrackets), "a b c d");
 }
 
 }  // namespace
