@@ -204,6 +204,15 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const 
       dialect == TagDialect::Html ? std::span<const TagRule>(kHtmlRules) : std::span<const TagRule>(kXdxfRules);
   const bool keepBreaks = dialect == TagDialect::Xdxf;
   MarkupWriter writer;
+  // A space character is a line break where the dialect keeps them, else a
+  // space.
+  const auto writeSpaceCharacter = [&](char c) {
+    if (keepBreaks && c == '\n') {
+      writer.NewLine();
+    } else {
+      writer.Space();
+    }
+  };
   size_t at = 0;
   while (at < text.size()) {
     const char c = text[at];
@@ -249,14 +258,9 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const 
       if (DecodeReference(text.substr(at), value, length)) {
         at += length;
         // A reference to a space character ("&#10;") stands for that
-        // character: a line break where the dialect keeps them, else a
-        // space. Written as text, it would break a line inside a span.
+        // character; written as text, it would break a line inside a span.
         if (value < 0x80 && IsSpace(static_cast<char>(value))) {
-          if (keepBreaks && value == U'\n') {
-            writer.NewLine();
-          } else {
-            writer.Space();
-          }
+          writeSpaceCharacter(static_cast<char>(value));
           continue;
         }
         std::string utf8;
@@ -265,13 +269,8 @@ std::string TaggedTextToMarkup(std::string_view text, TagDialect dialect, const 
         continue;
       }
     }
-    if (keepBreaks && c == '\n') {
-      writer.NewLine();
-      ++at;
-      continue;
-    }
     if (IsSpace(c)) {
-      writer.Space();
+      writeSpaceCharacter(c);
       ++at;
       continue;
     }
