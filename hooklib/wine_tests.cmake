@@ -75,11 +75,12 @@ add_test(NAME hooklib_binary_interface
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${LEXORIN_MINGW_OBJDUMP} -DLIBRARY=${windows_bin}/GlanceHook.dll
           -P ${LEXORIN_HOOKLIB_TEST_SOURCES}/check_binary_interface.cmake)
 
-# The cross-process test drives real programs with synthetic input, which
-# Wine now and then does not deliver as a desktop would (seen: a Ctrl press
-# that never reaches the target program). The test presses again where it can
-# tell; as a last resort a failed run is repeated, up to three times, and
-# every failed attempt is printed.
+# The cross-process test drives real programs with synthetic input. Without a
+# window manager the X keyboard focus can stay on a window Wine no longer
+# counts as active, so the test hands the focus to the target itself before a
+# key; it also presses again where it can tell a press was lost. As a last
+# resort a failed run is repeated, up to three times, and every failed
+# attempt is printed.
 set(attempts_of_hooklib_cross_process_test --attempts 3)
 foreach(program hooklib_unit_test hooklib_capture_engine_test hooklib_cross_process_test)
   string(REGEX REPLACE "^hooklib_(.*)_test$" "hooklib_\\1" test_name ${program})

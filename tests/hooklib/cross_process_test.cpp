@@ -88,6 +88,12 @@ class TargetProgram {
     const auto found = events_.find(event);
     return found == events_.end() ? 0 : found->second;
   }
+  // Every event seen so far in order, for a failure message.
+  std::string history() const {
+    std::string text;
+    for (const std::string& event : order_) text += event + " ";
+    return text;
+  }
 
  private:
   void parse(const std::string& line) {
@@ -105,6 +111,7 @@ class TargetProgram {
       points_[name] = p;
     } else {
       ++events_[kind];
+      order_.push_back(kind);
     }
   }
 
@@ -114,6 +121,7 @@ class TargetProgram {
   HWND window_ = nullptr;
   std::map<std::string, POINT> points_;
   std::map<std::string, int> events_;
+  std::vector<std::string> order_;
 };
 
 // Starts xdotool on the Unix side; Wine runs a Unix program named by its path.
@@ -158,9 +166,20 @@ class MainProgram {
   const std::vector<ReceivedRecord>& records() const { return window_.records(); }
   void forgetRecords() { window_.clear(); }
 
-  // A left click on blank space makes the target the active program (with
-  // the keyboard focus) again after a capture has raised the main window.
+  // A left click on blank space makes the target the active program again
+  // after a capture has raised the main window.
   void activateTarget() { act(moveTo(target_.point("blank")) + "click 1 ", target_.point("blank")); }
+
+  // Under Wine without a window manager the click makes the target the
+  // foreground window, but the X keyboard focus may stay on the main window
+  // that a capture raised; keys then never reach the target. These actions
+  // hand the X focus to the target's window, as a window manager would on
+  // the click. Wine keeps a window's X window as a property of it.
+  std::string giveTargetTheKeyboard() const {
+    const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(target_.window(), "__wine_x11_whole_window"));
+    REQUIRE(xWindow != 0);
+    return "windowfocus " + std::to_string(xWindow) + " ";
+  }
 
   // Runs `actions` and a middle click at `end`, and waits until the target
   // has seen that click.
@@ -283,11 +302,11 @@ TEST_CASE("a press and release of the Ctrl hot key captures the word under the p
   // The pointer stays on the word until the end: the keyboard path captures
   // at the cursor position when the key's message is read.
   // The key goes to the active program: under Wine without a window manager
-  // a click hands the activation over a moment later, so wait for it. In
-  // some Wine runs the synthetic press never reaches the target as a first
-  // Ctrl key-down at all; that is Wine's input, not the hook, so the press is
-  // repeated (up to three times) until the target has read it. Once the
-  // target has read it, the hook must have sent the word.
+  // a click hands the activation over a moment later, so wait for it, and
+  // then hand the target the X keyboard focus too. Should Wine still lose
+  // the synthetic press (the target never reads a first Ctrl key-down), the
+  // press is repeated, up to three times. Once the target has read it, the
+  // hook must have sent the word.
   const std::string firstCtrlDown = "keydown_17_001d0001";
   main.forgetRecords();
   bool delivered = false;
@@ -295,9 +314,10 @@ TEST_CASE("a press and release of the Ctrl hot key captures the word under the p
     const int before = target.seen(firstCtrlDown);
     main.activateTarget();
     REQUIRE(main.waitUntil([&] { return GetForegroundWindow() == target.window(); }));
-    main.act(moveTo(target.point("world")) + "key ctrl ", target.point("world"));
+    main.act(main.giveTargetTheKeyboard() + moveTo(target.point("world")) + "key ctrl ", target.point("world"));
     delivered = main.waitUntil([&] { return target.seen(firstCtrlDown) > before; }, 3000);
   }
+  INFO("the target saw: " << target.history());
   REQUIRE(delivered);
   REQUIRE(main.waitUntil([&] { return !main.records().empty(); }));
   REQUIRE(main.records().size() == 1);

@@ -3,7 +3,8 @@
 // words are on the screen and which mouse buttons reached its window.
 //   window <handle>
 //   point <name> <x> <y>      for "world", "morning" and "blank"
-//   rbuttondown | rbuttonup | lbuttondown | mbuttondown | keydown_VK_LPARAM
+//   rbuttondown | rbuttonup | lbuttondown | mbuttondown
+//   keydown_VK_LPARAM | keyup_VK_LPARAM
 // It ends when its window is closed.
 #include <windows.h>
 
@@ -35,6 +36,9 @@ LRESULT CALLBACK reportingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_KEYDOWN:
       // The key and its keystroke data, as the keyboard hook saw them.
       std::printf("keydown_%u_%08lx\n", static_cast<unsigned>(wParam), static_cast<unsigned long>(lParam));
+      break;
+    case WM_KEYUP:
+      std::printf("keyup_%u_%08lx\n", static_cast<unsigned>(wParam), static_cast<unsigned long>(lParam));
       break;
     case WM_CLOSE:
       PostQuitMessage(0);
